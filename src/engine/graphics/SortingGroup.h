@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Makes the world graphics on and below its node sort as one; their own orders then only count among themselves.
+/// Of nested groups the outermost counts.
+class SortingGroup : public Component {
+public:
+    int m_SortingOrder = 0;
+    /// Among groups of the same order, the one lower on the screen is in front.
+    bool m_SortByY = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/services/SoundOutput.h"
+
+namespace Engine {
+
+class AssetPack;
+
+struct PlayOptions {
+    /// A share of the group's own level.
+    float Volume = 1;
+    std::optional<float> Pitch;
+    float Delay = 0;
+    /// Without one, the takes vary.
+    std::optional<int> Variation;
+};
+
+/// Plays sound groups by name and keeps each within its cap of voices. An unknown name is logged as an error.
+class Audio {
+public:
+    Audio(const AssetPack& assets, SoundOutput& output) : _assets(assets), _output(output) {}
+
+    void Play(std::string_view group, const PlayOptions& options = {});
+    void Stop(std::string_view group);
+    void FadeOut(std::string_view group, float seconds);
+    /// A scene's loops end with it.
+    void StopLoops();
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return _masterVolume; }
+
+    void Step(float seconds);
+
+private:
+    struct Playing {
+        SoundOutput::Voice Voice = 0;
+        const SoundGroup* Group = nullptr;
+        const SoundClip* Clip = nullptr;
+        float Gain = 1;
+        float Pitch = 1;
+        /// Seconds since its start; negative while it waits for it.
+        float Age = 0;
+        float FadePerSecond = 0;
+    };
+
+    const AssetPack& _assets;
+    SoundOutput& _output;
+    std::vector<Playing> _playing;
+    RandomStream _random;
+    SoundOutput::Voice _lastVoice = 0;
+    float _masterVolume = 1;
+};
+
+Audio& GetAudio();
+
+}  // namespace Engine
