@@ -38,7 +38,7 @@ public:
     static int Range(int min, int max) { return _stream.Range(min, max); }
 
 private:
-    static inline RandomStream _stream;
+    static inline RandomStream _stream{0};
 };
 
 }  // namespace Engine

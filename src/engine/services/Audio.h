@@ -25,9 +25,9 @@ class Audio {
 public:
     Audio(const AssetPack& assets, SoundOutput& output) : _assets(assets), _output(output) {}
 
-    void Play(std::string_view group, const PlayOptions& options = {});
-    void Stop(std::string_view group);
-    void FadeOut(std::string_view group, float seconds);
+    void Play(std::string_view name, const PlayOptions& options = {});
+    void Stop(std::string_view name);
+    void FadeOut(std::string_view name, float seconds);
     /// A scene's loops end with it.
     void StopLoops();
     void SetMasterVolume(float volume);
@@ -47,9 +47,16 @@ private:
         float FadePerSecond = 0;
     };
 
+    const SoundGroup* Find(std::string_view name) const;
+    /// A group at its cap gives up its oldest voice.
+    void Start(Playing sound);
+    template <class Predicate>
+    void StopIf(Predicate matches);
+
     const AssetPack& _assets;
     SoundOutput& _output;
     std::vector<Playing> _playing;
+    std::vector<Playing> _waiting;
     RandomStream _random;
     SoundOutput::Voice _lastVoice = 0;
     float _masterVolume = 1;

@@ -1,0 +1,21 @@
+#include "support/TestAssets.h"
+
+#include <cstdlib>
+
+#include "engine/assets/AssetPack.h"
+#include "engine/services/Log.h"
+#include "host/files/InstalledPack.h"
+
+namespace Engine {
+
+const AssetPack& TestAssets() {
+    static std::string error;
+    static const std::unique_ptr<AssetPack> pack = LoadInstalledPack(error);
+    if (!pack) {
+        Log::Error("{}", error);
+        std::exit(EXIT_FAILURE);
+    }
+    return *pack;
+}
+
+}  // namespace Engine
