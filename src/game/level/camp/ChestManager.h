@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+
+namespace Telvaro {
+
+class Chest;
+class Gear;
+class GearDb;
+class PreBattleUi;
+
+/// Owns the level's gear pieces: the queue of free ones, and the deck into which the chest deals them.
+class ChestManager : public Engine::Component {
+public:
+    static constexpr int PieceCount = 30;
+    static inline Engine::Ref<ChestManager> Instance;
+
+    Chest* m_Chest = nullptr;
+    const GearDb* m_GearDb = nullptr;
+    Engine::Template<Gear> m_GearTemplate;
+    PreBattleUi* m_PreBattleUi = nullptr;
+    /// The deck's height and spacing, in this node's space.
+    float m_EquipmentPosY = 3;
+    float m_EquipmentXDistance = 2;
+    std::string m_EquipmentTakeOutSound;
+
+    void BringChest();
+    /// Sends the deck back to the queue, and returns how long its pieces fly.
+    float HideChest();
+    void ReplaceChest();
+
+    void EnqueueGear(Gear& gear);
+    void AddToDeck(Gear& gear);
+    void RemoveFromDeck(Gear& gear);
+
+    const std::deque<Gear*>& FreeGears() const { return _equipmentPool; }
+    /// From left to right.
+    const std::vector<Gear*>& Deck() const { return _gearsInDeck; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void TakeOutEquipments();
+    void RearrangeDeck();
+
+    std::deque<Gear*> _equipmentPool;
+    std::vector<Gear*> _gearsInDeck;
+};
+
+}  // namespace Telvaro

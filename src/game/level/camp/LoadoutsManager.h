@@ -1,0 +1,41 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Telvaro {
+
+class Gear;
+class GearCell;
+class Loadout;
+class PreBattleUi;
+enum class BuffType;
+
+/// The registry of the loadouts, which are its children, and of their cells.
+class LoadoutsManager : public Engine::Component {
+public:
+    static inline Engine::Ref<LoadoutsManager> Instance;
+
+    PreBattleUi* m_PreBattleUi = nullptr;
+
+    /// By the id of the cell's node; null for any other.
+    GearCell* GetGearCellById(int id) const;
+    /// Outlines the open cells that take this buff type, and no others.
+    void LightUpCells(BuffType buffType);
+    void RefreshInfo();
+    void ClearCellForThisGear(const Gear& gear);
+    void UnlockLoadout(int index);
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnFirstFrame() override;
+    void Setup();
+    void OnBattleClick();
+
+    std::vector<Loadout*> _loadouts;
+    std::unordered_map<int, GearCell*> _equipmentCellsById;
+};
+
+}  // namespace Telvaro
