@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/NameId.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Telvaro {
+
+/// Sends a unit's animation triggers to its body and to the gear that it wears.
+class CharacterAnimation : public Engine::Component {
+public:
+    static constexpr Engine::NameId IdleState{"Idle"};
+    static constexpr Engine::NameId RunState{"Run"};
+    static constexpr Engine::NameId AttackState{"Attack"};
+    static constexpr Engine::NameId SpecialAttackState{"Attack2"};
+    static constexpr Engine::NameId DeathState{"Death"};
+    static constexpr Engine::NameId JumpState{"Jump"};
+
+    std::vector<Engine::Animator*> m_Animators;
+
+    void Idle() const { Trigger(IdleState); }
+    void Run() const { Trigger(RunState); }
+    void Attack(bool specialAttack) const { Trigger(specialAttack ? SpecialAttackState : AttackState); }
+    void Die() const { Trigger(DeathState); }
+    void Jump() const { Trigger(JumpState); }
+
+private:
+    void Trigger(Engine::NameId state) const;
+};
+
+}  // namespace Telvaro
