@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Label;
+}  // namespace Engine
+
+namespace Telvaro {
+
+/// The curtain of clouds that opens a level: it shows a text, rises, and parts to both sides.
+class CloudsManager : public Engine::Component {
+public:
+    static constexpr int ExecutionOrder = -10;
+    /// The world y to which this node rises.
+    static constexpr float RisenY = 7;
+
+    Engine::Event<> OnCloudsHidden;
+
+    std::vector<Engine::Node*> m_CloudsToGoLeft;
+    std::vector<Engine::Node*> m_CloudsToGoRight;
+    float m_LeftDestX = 0;
+    float m_RightDestX = 0;
+    /// From the text's disappearance to the end of the intro.
+    float m_HideActionInvokeDelay = 2;
+    float m_StartDelay = 2;
+    Engine::Label* m_StartingText = nullptr;
+    float m_TextShowDuration = 1;
+    float m_TextHideDuration = 1;
+    std::string m_CloudSfx;
+
+    void StartCloudSequence();
+
+private:
+    void HideClouds();
+    void SendAway(const std::vector<Engine::Node*>& clouds, float destinationX);
+    void Finish();
+};
+
+}  // namespace Telvaro
