@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// The hit points of a unit or of the base.
-class Health : public Engine::Component {
+class Health : public Component {
 public:
     static constexpr int ExecutionOrder = -5;
 
     /// With the previous and the current health.
-    Engine::Event<int, int> OnHealthChange;
-    Engine::Event<> OnDeath;
+    Event<int, int> OnHealthChange;
+    Event<> OnDeath;
 
     /// Starts a life at full health, of at least 1, without an event. The first frame does so again.
     void Init(int maxHealth);
