@@ -7,7 +7,8 @@ namespace Engine {
 /// A small seeded generator that gives the same numbers on every host.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint64_t seed = 0) : _state(seed) {}
+    RandomStream() = default;
+    explicit RandomStream(std::uint64_t seed) : _state(seed) {}
 
     std::uint32_t Next() {
         std::uint64_t mixed = _state += 0x9e3779b97f4a7c15u;
@@ -26,7 +27,7 @@ public:
     }
 
 private:
-    std::uint64_t _state;
+    std::uint64_t _state = 0;
 };
 
 /// The game's one generator, seeded at launch. What is only seen or heard draws from streams of its own.

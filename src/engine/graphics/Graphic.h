@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Painter;
+class SortingGroup;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -33,6 +34,7 @@ private:
     void OnRunningChanged(bool running) override;
 
     ListSlot _worldSlot;
+    Ref<SortingGroup> _group;
 };
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Makes the world graphics on and below its node sort as one; their own orders then only count among themselves.
-/// Of nested groups the outermost counts.
+/// A graphic finds its group, the outermost one, when it is switched on.
 class SortingGroup : public Component {
 public:
     int m_SortingOrder = 0;

@@ -29,7 +29,7 @@ public:
     int Layer = 0;
     std::string Name;
 
-    explicit Node(std::string name);
+    Node(std::string name, int id);
     ~Node() override;
 
     /// Unique in the run, and rising in the order in which nodes are made.

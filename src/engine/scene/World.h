@@ -66,24 +66,29 @@ private:
     void RunFirstFrameHooks();
     void RunFrameHooks();
     void FinishDestruction();
-    void ClearScene();
+    /// Destroys the scene, calls `between`, and builds the next one.
+    void ReplaceScene(const std::function<void()>& between, const std::function<void(Node&)>& build);
     void Clear();
 
-    void OnAttached(Component& component);
-    void OnActivityChanged(Node& node);
+    void OnChanged(Node& node);
     void OnRunningChanged(Component& component);
-    void Create(std::size_t first);
-    void Gather(Node& node);
+    void Gather(Node& node, bool includeInactive);
+    void Settle(std::size_t first);
+    void Condemn(Node& node);
     void RunDestructionHooks(std::size_t first);
     void Retire(Node& node);
+    void Retire(Component& component);
+    static void Expire(Node& node);
 
+    int _lastNodeId = 0;
     std::unique_ptr<Node> _root;
     Node* _keptRoot = nullptr;
     Node* _sceneRoot = nullptr;
 
-    int _lastNodeId = 0;
     int _buildDepth = 0;
-    std::vector<Ref<Component>> _built;
+    /// Nodes up to this one were there before the build under way.
+    int _lastIdBeforeBuild = 0;
+    std::vector<Ref<Node>> _built;
     /// The components that the calls under way are working through, innermost last.
     std::vector<Component*> _batch;
     std::vector<Ref<Component>> _awaitingFirstFrame;

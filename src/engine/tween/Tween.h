@@ -71,7 +71,7 @@ public:
     /// components are separate targets.
     static void StopAll(const Object& target);
     static void CompleteAll(const Object& target);
-    /// Whether starting a tween on an inactive node is logged. Off at launch.
+    /// Whether starting a tween on an inactive node is logged, as it is at first in the editor.
     static void WarnOnInactiveTarget(bool warn);
 
     // Set these before the tween first steps, and before it joins a sequence.
@@ -96,6 +96,7 @@ public:
     void Complete() const;
 
 private:
+    friend class Sequence;
     friend class Tweens;
 
     Tween From(Vec4 value) const;

@@ -12,7 +12,11 @@ namespace Engine {
 class Canvas : public Component {
 public:
     /// Visits a rectangle with its place on the canvas and what it has inherited, its own widgets' say included.
-    using Visitor = std::function<void(RectNode&, const Affine& localToCanvas, const Inherited&)>;
+    /// Returns whether to go on to its children.
+    using Visitor = std::function<bool(RectNode&, const Affine& localToCanvas, const Inherited&)>;
+
+    /// First, so that every widget on it is created with its size.
+    static constexpr int ExecutionOrder = -10000;
 
     /// Higher is in front.
     int m_SortingOrder = 0;
@@ -29,7 +33,7 @@ public:
     /// The part of the canvas that no notch covers.
     Rect SafeArea() const;
 
-    void Layout();
+    void Layout(bool includeInactive = false);
     /// Visits the active rectangles, back to front.
     void Visit(const Visitor& visitor) const;
     void Draw(Painter& painter) const;

@@ -45,10 +45,17 @@ public:
 private:
     friend class Canvas;
 
+    struct LayoutPass {
+        Rect SafeArea;
+        bool IncludesInactive = false;
+
+        RectNode* Takes(Node* node) const { return IncludesInactive || node->IsActive() ? node->AsRect() : nullptr; }
+    };
+
     const std::vector<Widget*>& Widgets();
-    void Measure();
-    void Arrange(const Rect& parentArea, const Rect& safeArea);
-    void ArrangeContent(const Rect& safeArea);
+    void Measure(const LayoutPass& pass);
+    void Arrange(const Rect& parentArea, const LayoutPass& pass);
+    void ArrangeContent(const LayoutPass& pass);
     void OnComponentsChanged() override { _widgetsKnown = false; }
 
     Vec2 _size;
