@@ -72,9 +72,13 @@ void Runtime::SetScreen(int width, int height, Insets unsafe) {
     for (Canvas* canvas : Canvas::All()) canvas->Layout();
 }
 
-void Runtime::QueueTouch(const Touch& touch) { _systems->Finger._queue.emplace_back(touch); }
+void Runtime::QueueTouch(const Touch& touch) {
+    _systems->Finger._queue.emplace_back(touch);
+}
 
-void Runtime::CancelTouches() { _systems->Finger.Cancel(); }
+void Runtime::CancelTouches() {
+    _systems->Finger.Cancel();
+}
 
 void Runtime::ToggleDebugConsole() {
     if (auto* console = _systems->Objects.Find<DebugConsole>()) console->Toggle();
@@ -115,21 +119,53 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-const AssetPack& GetAssets() { return current->Host.Assets; }
-Store& GetStore() { return current->Host.Progress; }
-Vibration& GetVibration() { return current->Host.Motor; }
-Analytics& GetAnalytics() { return current->Host.Reports; }
-Clock& GetClock() { return current->Host.WallClock; }
-Device& GetDevice() { return current->Host.Machine; }
-Audio& GetAudio() { return current->Sounds; }
-Screen& GetScreen() { return current->Display; }
-Tweens& GetTweens() { return current->Timelines; }
-Physics& GetPhysics() { return current->Boxes; }
-WorldView& GetWorldView() { return current->View; }
-Overlay& GetOverlay() { return current->DebugText; }
-ActiveList<Animator>& GetPlayingAnimators() { return current->Animators; }
-Pointer& GetPointer() { return current->Finger; }
-Scenes& GetScenes() { return current->SceneList; }
-World& GetWorld() { return current->Objects; }
+const AssetPack& GetAssets() {
+    return current->Host.Assets;
+}
+Store& GetStore() {
+    return current->Host.Progress;
+}
+Vibration& GetVibration() {
+    return current->Host.Motor;
+}
+Analytics& GetAnalytics() {
+    return current->Host.Reports;
+}
+Clock& GetClock() {
+    return current->Host.WallClock;
+}
+Device& GetDevice() {
+    return current->Host.Machine;
+}
+Audio& GetAudio() {
+    return current->Sounds;
+}
+Screen& GetScreen() {
+    return current->Display;
+}
+Tweens& GetTweens() {
+    return current->Timelines;
+}
+Physics& GetPhysics() {
+    return current->Boxes;
+}
+WorldView& GetWorldView() {
+    return current->View;
+}
+Overlay& GetOverlay() {
+    return current->DebugText;
+}
+ActiveList<Animator>& GetPlayingAnimators() {
+    return current->Animators;
+}
+Pointer& GetPointer() {
+    return current->Finger;
+}
+Scenes& GetScenes() {
+    return current->SceneList;
+}
+World& GetWorld() {
+    return current->Objects;
+}
 
 }  // namespace Engine

@@ -26,7 +26,8 @@ std::optional<Vec3> Affine::ToLocal(Vec3 point) const {
     const float volume = glm::dot(normal, z);
     if (std::abs(volume) < 1e-20f) return std::nullopt;
     const Vec3 offset = point - Origin;
-    return Vec3(glm::dot(glm::cross(Y, z), offset), glm::dot(glm::cross(z, X), offset), glm::dot(normal, offset)) / volume;
+    return Vec3(glm::dot(glm::cross(Y, z), offset), glm::dot(glm::cross(z, X), offset), glm::dot(normal, offset)) /
+           volume;
 }
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ void Animator::OnRunningChanged(bool running) {
 
 const AnimationClip* Animator::FindClip(NameId state) const {
     if (!m_Clips) return nullptr;
-    const auto clip = std::find_if(m_Clips->begin(), m_Clips->end(), [&](const auto& each) { return each.Name == state; });
+    const auto clip =
+        std::find_if(m_Clips->begin(), m_Clips->end(), [&](const auto& each) { return each.Name == state; });
     return clip == m_Clips->end() ? nullptr : &*clip;
 }
 
@@ -96,7 +97,8 @@ void Animator::ApplyPose() {
         if (_blendLeft > 0) {
             const Pose& from = _blendFrom[i];
             const float left = _blendLeft / m_BlendDuration;
-            pose = {Lerp(pose.Position, from.Position, left), Lerp(pose.Scale, from.Scale, left), Lerp(pose.Angle, from.Angle, left)};
+            pose = {Lerp(pose.Position, from.Position, left), Lerp(pose.Scale, from.Scale, left),
+                    Lerp(pose.Angle, from.Angle, left)};
         }
         joint->LocalPosition = {pose.Position, joint->LocalPosition.z};
         joint->LocalScale = {pose.Scale, joint->LocalScale.z};

@@ -45,7 +45,8 @@ bool Painter::Use(Color color, const MaterialProperties& properties, bool additi
     const float amount = properties[FlashAmount];
     _look = {
         .Tint = Color32::From(_color * _inherited),
-        .Flash = Color32::From(amount > 0 ? flash.WithAlpha(amount) : Colors::White.WithAlpha(properties[HitEffectBlend])),
+        .Flash =
+            Color32::From(amount > 0 ? flash.WithAlpha(amount) : Colors::White.WithAlpha(properties[HitEffectBlend])),
         .Threshold = Color32::ToByte(dissolved),
         .Additive = Color32::ToByte(additive),
     };
@@ -92,7 +93,8 @@ void Painter::DrawPatch(const Sprite& sprite, const Rect& shares, const Rect& ar
     const Rect shown = area.Intersection(crop);
     if (shown.IsEmpty()) return;
     const auto uvAt = [&](Vec2 point) {
-        return sprite.UvBottomLeft + (sprite.UvTopRight - sprite.UvBottomLeft) * shares.At((point - area.Min) / area.Size());
+        return sprite.UvBottomLeft +
+               (sprite.UvTopRight - sprite.UvBottomLeft) * shares.At((point - area.Min) / area.Size());
     };
     _look.Page = sprite.Page;
     Emit(_look, CornersOf(shown), uvAt(shown.Min), uvAt(shown.Max));

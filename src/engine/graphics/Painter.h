@@ -37,7 +37,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& area, float fill = 1, Axis fillAxis = Axis::Horizontal);
     void DrawTiled(const Sprite& sprite, const Rect& area, Vec2 offset = {});
     /// Corners from the bottom left, anticlockwise.
-    void DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint = Colors::White, bool additive = false);
+    void DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color tint = Colors::White,
+                  bool additive = false);
     void DrawText(const TextLayout& layout, const TextPass& pass);
 
 private:

@@ -16,7 +16,9 @@ double EmissionEnd(const Emitter& emitter) {
     return emitter.Rate > 0 && emitter.Duration <= 0 ? Never : emitter.Delay + emitter.Duration;
 }
 
-Vec2 UnitVector(float degrees) { return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))}; }
+Vec2 UnitVector(float degrees) {
+    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
+}
 
 }  // namespace
 
@@ -28,11 +30,17 @@ void ParticleSystem::Play() {
     ++_playCount;
 }
 
-void ParticleSystem::Stop() { _stopAge = std::min(_stopAge, Time::Now() - _startTime); }
+void ParticleSystem::Stop() {
+    _stopAge = std::min(_stopAge, Time::Now() - _startTime);
+}
 
-void ParticleSystem::Clear() { _started = false; }
+void ParticleSystem::Clear() {
+    _started = false;
+}
 
-bool ParticleSystem::IsPlaying() const { return _started && _stopAge == Never && Time::Now() - _startTime < Length(); }
+bool ParticleSystem::IsPlaying() const {
+    return _started && _stopAge == Never && Time::Now() - _startTime < Length();
+}
 
 void ParticleSystem::OnEnable() {
     if (m_PlayOnEnable) Play();
@@ -57,12 +65,14 @@ void ParticleSystem::Paint(Painter& painter) {
 
         const auto burst = static_cast<std::uint64_t>(emitter.Burst);
         if (age < emitter.Life.y) {
-            for (std::uint64_t i = 0; i < burst; ++i) PaintParticle(painter, emitter, seed + i, static_cast<float>(age));
+            for (std::uint64_t i = 0; i < burst; ++i)
+                PaintParticle(painter, emitter, seed + i, static_cast<float>(age));
         }
         if (emitter.Rate <= 0) continue;
         const double oldest = std::ceil(std::max(age - emitter.Life.y, 0.0) * emitter.Rate);
         for (double i = oldest; i <= emitting * emitter.Rate; ++i) {
-            PaintParticle(painter, emitter, seed + burst + static_cast<std::uint64_t>(i), static_cast<float>(age - i / emitter.Rate));
+            PaintParticle(painter, emitter, seed + burst + static_cast<std::uint64_t>(i),
+                          static_cast<float>(age - i / emitter.Rate));
         }
     }
 }
@@ -83,7 +93,8 @@ void ParticleSystem::PaintParticle(Painter& painter, const Emitter& emitter, std
     position.x += emitter.Area.x * (random.Value() - 0.5f);
     position.y += emitter.Area.y * (random.Value() - 0.5f);
     const float speedLeft = std::exp(-emitter.Drag * age);
-    position += velocity * (emitter.Drag > 0 ? (1 - speedLeft) / emitter.Drag : age) + emitter.Gravity * (age * age / 2);
+    position +=
+        velocity * (emitter.Drag > 0 ? (1 - speedLeft) / emitter.Drag : age) + emitter.Gravity * (age * age / 2);
 
     float angle = draw(emitter.Angle);
     angle += draw(emitter.Spin) * age;
@@ -100,7 +111,8 @@ void ParticleSystem::PaintParticle(Painter& painter, const Emitter& emitter, std
 
     Color color = Lerp(emitter.StartColor, emitter.EndColor, share);
     color.a *= emitter.AlphaOverLife.Evaluate(share);
-    painter.DrawQuad(*sprite, {corner, corner + width, corner + width + height, corner + height}, color, emitter.Additive);
+    painter.DrawQuad(*sprite, {corner, corner + width, corner + width + height, corner + height}, color,
+                     emitter.Additive);
 }
 
 }  // namespace Engine

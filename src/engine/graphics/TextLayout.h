@@ -12,7 +12,9 @@ namespace Engine {
 enum class TextAlign { Left, Centre, Right };
 
 /// Where along its width a text is held: 0 on the left, 1 on the right.
-constexpr float ShareOf(TextAlign align) { return static_cast<float>(align) / 2; }
+constexpr float ShareOf(TextAlign align) {
+    return static_cast<float>(align) / 2;
+}
 
 /// Rich text set in lines. `<color=#RRGGBB[AA]>` and `<size=N>` hold until their closing tag or the end; anything else
 /// in angle brackets is plain text.

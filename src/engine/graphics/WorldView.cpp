@@ -26,7 +26,8 @@ WorldView::Depth WorldView::DepthOf(const Graphic& graphic) {
     const SortingGroup* group = graphic._group;
     if (!group) return {graphic.m_SortingOrder, Unsorted, id};
     const Node& node = group->GetNode();
-    return {group->m_SortingOrder, group->m_SortByY ? -node.Position().y : Unsorted, node.Id(), graphic.m_SortingOrder, id};
+    return {group->m_SortingOrder, group->m_SortByY ? -node.Position().y : Unsorted, node.Id(), graphic.m_SortingOrder,
+            id};
 }
 
 void WorldView::Add(Graphic& graphic) {

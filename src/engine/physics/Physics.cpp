@@ -39,7 +39,8 @@ void Physics::RaiseContacts() {
     _candidateLayers = 0;
     _triggers.ForEach([this](BoxCollider& trigger) { FindContacts(trigger); });
     for (const Contact& contact : _contacts) {
-        if (contact.Trigger->IsRunning() && contact.Other->IsRunning()) contact.Trigger->OnTriggerEnter.Raise(*contact.Other);
+        if (contact.Trigger->IsRunning() && contact.Other->IsRunning())
+            contact.Trigger->OnTriggerEnter.Raise(*contact.Other);
     }
     _contacts.clear();
 }

@@ -96,15 +96,21 @@ void Node::SetPosition(Vec3 position) {
     if (inParent) LocalPosition = *inParent - _anchor;
 }
 
-Quat Node::Rotation() const { return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation(); }
+Quat Node::Rotation() const {
+    return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation();
+}
 
 void Node::SetRotation(const Quat& rotation) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-Quat Node::LocalRotation() const { return FromEuler(LocalAngles); }
+Quat Node::LocalRotation() const {
+    return FromEuler(LocalAngles);
+}
 
-void Node::SetLocalRotation(const Quat& rotation) { LocalAngles = ToEuler(rotation); }
+void Node::SetLocalRotation(const Quat& rotation) {
+    LocalAngles = ToEuler(rotation);
+}
 
 Vec3 Node::TransformPoint(Vec3 local) const {
     for (const Node* node = this; node; node = node->_parent) {

@@ -10,7 +10,9 @@ constexpr float ReadyProgress = 0.9f;
 
 }  // namespace
 
-void Scenes::Register(int index, Builder builder) { _builders[index] = std::move(builder); }
+void Scenes::Register(int index, Builder builder) {
+    _builders[index] = std::move(builder);
+}
 
 void Scenes::Load(int index) {
     LoadAsync(index);
@@ -27,7 +29,9 @@ void Scenes::LoadAsync(int index) {
     _activationAllowed = false;
 }
 
-void Scenes::AllowActivation() { _activationAllowed = true; }
+void Scenes::AllowActivation() {
+    _activationAllowed = true;
+}
 
 void Scenes::EndFrame() {
     if (!_pendingIndex) return;

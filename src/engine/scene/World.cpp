@@ -13,7 +13,9 @@ World::World() : _root(std::make_unique<Node>("Root", ++_lastNodeId)) {
 
 World::~World() = default;
 
-void World::KeepAcrossLoads(Node& node) { node.SetParent(*_keptRoot); }
+void World::KeepAcrossLoads(Node& node) {
+    node.SetParent(*_keptRoot);
+}
 
 void World::Build(const std::function<void()>& build) {
     if (_buildDepth++ == 0) _lastIdBeforeBuild = _lastNodeId;
@@ -99,9 +101,13 @@ void World::RunFrameHooks() {
     for (auto& [order, loop] : _frameLoop) loop.ForEach([](Component& component) { component.OnFrame(); });
 }
 
-void World::Destroy(Node& node) { _doomedNodes.emplace_back(&node); }
+void World::Destroy(Node& node) {
+    _doomedNodes.emplace_back(&node);
+}
 
-void World::Destroy(Component& component) { _doomedComponents.emplace_back(&component); }
+void World::Destroy(Component& component) {
+    _doomedComponents.emplace_back(&component);
+}
 
 void World::DestroyNow(Node& node) {
     if (node._destroyed) return;

@@ -35,10 +35,11 @@ Node& Checked(Node& node) {
 }
 
 Tween ThroughNode(Kind type, Node& node, int firstAxis, int width, Vec3 to, float duration) {
-    return IfAlive(Make(type, Checked(node), nullptr, width, {to, 0}, duration), [&](Tweens& tweens, Tweens::Index index) {
-        tweens.TrackAt(index).Subject = &node;
-        tweens.TrackAt(index).FirstAxis = firstAxis;
-    });
+    return IfAlive(Make(type, Checked(node), nullptr, width, {to, 0}, duration),
+                   [&](Tweens& tweens, Tweens::Index index) {
+                       tweens.TrackAt(index).Subject = &node;
+                       tweens.TrackAt(index).FirstAxis = firstAxis;
+                   });
 }
 
 Tween Swing(Kind type, Node& node, Vec3& field, Vec3 strength, float duration, float frequency) {
@@ -73,35 +74,65 @@ Tween Tween::Delay(const Object& owner, float seconds, Callback<> callback) {
     return GetTweens().Create(Kind::Delay, owner.GetLifetime(), seconds).OnComplete(std::move(callback));
 }
 
-Tween Tween::Position(Node& node, Vec3 to, float duration) { return ThroughNode(Kind::WorldPosition, node, 0, 3, to, duration); }
+Tween Tween::Position(Node& node, Vec3 to, float duration) {
+    return ThroughNode(Kind::WorldPosition, node, 0, 3, to, duration);
+}
 
-Tween Tween::PositionX(Node& node, float to, float duration) { return ThroughNode(Kind::WorldPosition, node, 0, 1, Vec3(to), duration); }
+Tween Tween::PositionX(Node& node, float to, float duration) {
+    return ThroughNode(Kind::WorldPosition, node, 0, 1, Vec3(to), duration);
+}
 
-Tween Tween::PositionY(Node& node, float to, float duration) { return ThroughNode(Kind::WorldPosition, node, 1, 1, Vec3(to), duration); }
+Tween Tween::PositionY(Node& node, float to, float duration) {
+    return ThroughNode(Kind::WorldPosition, node, 1, 1, Vec3(to), duration);
+}
 
-Tween Tween::LocalPosition(Node& node, Vec3 to, float duration) { return To(Checked(node), node.LocalPosition, to, duration); }
+Tween Tween::LocalPosition(Node& node, Vec3 to, float duration) {
+    return To(Checked(node), node.LocalPosition, to, duration);
+}
 
-Tween Tween::LocalPositionX(Node& node, float to, float duration) { return To(Checked(node), node.LocalPosition.x, to, duration); }
+Tween Tween::LocalPositionX(Node& node, float to, float duration) {
+    return To(Checked(node), node.LocalPosition.x, to, duration);
+}
 
-Tween Tween::LocalPositionY(Node& node, float to, float duration) { return To(Checked(node), node.LocalPosition.y, to, duration); }
+Tween Tween::LocalPositionY(Node& node, float to, float duration) {
+    return To(Checked(node), node.LocalPosition.y, to, duration);
+}
 
-Tween Tween::Scale(Node& node, Vec3 to, float duration) { return To(Checked(node), node.LocalScale, to, duration); }
+Tween Tween::Scale(Node& node, Vec3 to, float duration) {
+    return To(Checked(node), node.LocalScale, to, duration);
+}
 
-Tween Tween::Rotation(Node& node, Vec3 to, float duration) { return ThroughNode(Kind::WorldRotation, node, 0, 3, to, duration); }
+Tween Tween::Rotation(Node& node, Vec3 to, float duration) {
+    return ThroughNode(Kind::WorldRotation, node, 0, 3, to, duration);
+}
 
-Tween Tween::LocalRotation(Node& node, Vec3 to, float duration) { return ThroughNode(Kind::LocalRotation, node, 0, 3, to, duration); }
+Tween Tween::LocalRotation(Node& node, Vec3 to, float duration) {
+    return ThroughNode(Kind::LocalRotation, node, 0, 3, to, duration);
+}
 
-Tween Tween::LocalAngles(Node& node, Vec3 to, float duration) { return To(Checked(node), node.LocalAngles, to, duration); }
+Tween Tween::LocalAngles(Node& node, Vec3 to, float duration) {
+    return To(Checked(node), node.LocalAngles, to, duration);
+}
 
-Tween Tween::Tint(Graphic& graphic, Color to, float duration) { return To(graphic, graphic.m_Color, to, duration); }
+Tween Tween::Tint(Graphic& graphic, Color to, float duration) {
+    return To(graphic, graphic.m_Color, to, duration);
+}
 
-Tween Tween::Alpha(Graphic& graphic, float to, float duration) { return To(graphic, graphic.m_Color.a, to, duration); }
+Tween Tween::Alpha(Graphic& graphic, float to, float duration) {
+    return To(graphic, graphic.m_Color.a, to, duration);
+}
 
-Tween Tween::Alpha(CanvasGroup& group, float to, float duration) { return To(group, group.m_Alpha, to, duration); }
+Tween Tween::Alpha(CanvasGroup& group, float to, float duration) {
+    return To(group, group.m_Alpha, to, duration);
+}
 
-Tween Tween::Fill(Image& image, float to, float duration) { return To(image, image.m_FillAmount, to, duration); }
+Tween Tween::Fill(Image& image, float to, float duration) {
+    return To(image, image.m_FillAmount, to, duration);
+}
 
-Tween Tween::SizeDelta(RectNode& rect, Vec2 to, float duration) { return To(Checked(rect), rect.SizeDelta, to, duration); }
+Tween Tween::SizeDelta(RectNode& rect, Vec2 to, float duration) {
+    return To(Checked(rect), rect.SizeDelta, to, duration);
+}
 
 Tween Tween::PunchLocalPosition(Node& node, Vec3 strength, float duration, float frequency) {
     return Swing(Kind::Punch, node, node.LocalPosition, strength, duration, frequency);
@@ -119,13 +150,21 @@ Tween Tween::ShakeScale(Node& node, Vec3 strength, float duration, float frequen
     return Swing(Kind::Shake, node, node.LocalScale, strength, duration, frequency);
 }
 
-void Tween::StopAll() { GetTweens().StopAll(nullptr); }
+void Tween::StopAll() {
+    GetTweens().StopAll(nullptr);
+}
 
-void Tween::StopAll(const Object& target) { GetTweens().StopAll(&target); }
+void Tween::StopAll(const Object& target) {
+    GetTweens().StopAll(&target);
+}
 
-void Tween::CompleteAll(const Object& target) { GetTweens().CompleteAll(target); }
+void Tween::CompleteAll(const Object& target) {
+    GetTweens().CompleteAll(target);
+}
 
-void Tween::WarnOnInactiveTarget(bool warn) { GetTweens().WarnsOnInactiveTarget = warn; }
+void Tween::WarnOnInactiveTarget(bool warn) {
+    GetTweens().WarnsOnInactiveTarget = warn;
+}
 
 Tween Tween::From(Vec4 value) const {
     return IfAlive(*this, [&](Tweens& tweens, Tweens::Index index) {
@@ -146,12 +185,17 @@ Tween Tween::Cycles(int count, CycleMode mode) const {
 }
 
 Tween Tween::OnComplete(Callback<> callback) const {
-    return IfAlive(*this, [&](Tweens& tweens, Tweens::Index index) { tweens.TrackAt(index).OnComplete = std::move(callback); });
+    return IfAlive(
+        *this, [&](Tweens& tweens, Tweens::Index index) { tweens.TrackAt(index).OnComplete = std::move(callback); });
 }
 
-bool Tween::IsAlive() const { return GetTweens().Find(*this) != Tweens::None; }
+bool Tween::IsAlive() const {
+    return GetTweens().Find(*this) != Tweens::None;
+}
 
-bool Tween::IsPaused() const { return IsAlive() && GetTweens().TrackAt(_index).Paused; }
+bool Tween::IsPaused() const {
+    return IsAlive() && GetTweens().TrackAt(_index).Paused;
+}
 
 void Tween::SetPaused(bool paused) const {
     IfAlive(*this, [&](Tweens& tweens, Tweens::Index index) {
@@ -175,9 +219,13 @@ void Tween::Complete() const {
     IfAlive(*this, [](Tweens& tweens, Tweens::Index index) { tweens.Complete(index); });
 }
 
-Sequence Sequence::Create(const Object& owner) { return Sequence(GetTweens().Create(Kind::Sequence, owner.GetLifetime(), 0)); }
+Sequence Sequence::Create(const Object& owner) {
+    return Sequence(GetTweens().Create(Kind::Sequence, owner.GetLifetime(), 0));
+}
 
-Sequence Sequence::Then(Tween tween) const { return Wait(0).With(tween); }
+Sequence Sequence::Then(Tween tween) const {
+    return Wait(0).With(tween);
+}
 
 Sequence Sequence::With(Tween tween) const {
     return Sequence(IfAlive(*this, [&](Tweens& tweens, Tweens::Index index) {

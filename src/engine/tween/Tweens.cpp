@@ -26,7 +26,9 @@ Vec4 Read(const float* field, int width) {
     return value;
 }
 
-bool IsPunch(Tweens::Kind type) { return type == Tweens::Kind::Punch || type == Tweens::Kind::Shake; }
+bool IsPunch(Tweens::Kind type) {
+    return type == Tweens::Kind::Punch || type == Tweens::Kind::Shake;
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ void Tweens::Insert(Index sequence, double start, Index step) {
 
 void Tweens::UpdatePlainness(Index index) {
     const Track& track = _tracks[index];
-    _motions[index].IsPlain = track.Type == Kind::Field && track.State == Phase::Running && !track.Paused && track.Speed == 1;
+    _motions[index].IsPlain =
+        track.Type == Kind::Field && track.State == Phase::Running && !track.Paused && track.Speed == 1;
 }
 
 // The slot, whose callback may be the one running, is only released by the pass.
@@ -105,7 +108,8 @@ void Tweens::CompleteAll(const Object& target) {
     // Gathered first, so that the tweens which their callbacks start are left to run.
     std::vector<Index> matches;
     for (Index index = 0; index < _motions.size(); ++index) {
-        if (_motions[index].Target == target.GetLifetime() && _tracks[index].State != Phase::Ended) matches.push_back(index);
+        if (_motions[index].Target == target.GetLifetime() && _tracks[index].State != Phase::Ended)
+            matches.push_back(index);
     }
     for (const Index index : matches) Complete(index);
 }
@@ -244,8 +248,9 @@ void Tweens::ShowPunch(Index index, float time) {
     const Motion& motion = _motions[index];
     const Track& track = _tracks[index];
     const float turn = 2 * Pi * track.Frequency * time;
-    const Vec4 swing = track.Type == Kind::Punch ? Vec4(std::sin(turn))
-                                                 : Vec4(std::sin(turn), -std::sin(turn * 0.77f), std::sin(turn * 1.31f), 0);
+    const Vec4 swing = track.Type == Kind::Punch
+                           ? Vec4(std::sin(turn))
+                           : Vec4(std::sin(turn), -std::sin(turn * 0.77f), std::sin(turn * 1.31f), 0);
     const float falloff = time < motion.Duration ? 1 - time / motion.Duration : 0;
     Write(motion.Field, motion.Width, motion.From + motion.To * swing * falloff);
 }

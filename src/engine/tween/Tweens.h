@@ -14,7 +14,17 @@ public:
     using Index = std::uint32_t;
     static constexpr Index None = ~Index{0};
 
-    enum class Kind : std::uint8_t { Field, WorldPosition, WorldRotation, LocalRotation, Custom, Delay, Punch, Shake, Sequence };
+    enum class Kind : std::uint8_t {
+        Field,
+        WorldPosition,
+        WorldRotation,
+        LocalRotation,
+        Custom,
+        Delay,
+        Punch,
+        Shake,
+        Sequence
+    };
     /// `Done` is a step that has played in this cycle of its sequence; `Ended` is for good.
     enum class Phase : std::uint8_t { Waiting, Running, Done, Ended };
 

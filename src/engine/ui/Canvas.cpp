@@ -15,7 +15,8 @@ std::vector<Canvas*> runningCanvases;
 
 const std::vector<Canvas*>& Canvas::All() {
     const auto isBehind = [](const Canvas* left, const Canvas* right) {
-        return std::tuple(left->m_SortingOrder, left->GetNode().Id()) < std::tuple(right->m_SortingOrder, right->GetNode().Id());
+        return std::tuple(left->m_SortingOrder, left->GetNode().Id()) <
+               std::tuple(right->m_SortingOrder, right->GetNode().Id());
     };
     if (!std::is_sorted(runningCanvases.begin(), runningCanvases.end(), isBehind)) {
         std::sort(runningCanvases.begin(), runningCanvases.end(), isBehind);
@@ -32,12 +33,15 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screenPosition) const {
     return (screenPosition - GetScreen().Size() / 2.f) * Vec2(1, -1) / ScaleFactor();
 }
 
-Vec2 Canvas::CanvasToScreen(Vec2 point) const { return point * Vec2(1, -1) * ScaleFactor() + GetScreen().Size() / 2.f; }
+Vec2 Canvas::CanvasToScreen(Vec2 point) const {
+    return point * Vec2(1, -1) * ScaleFactor() + GetScreen().Size() / 2.f;
+}
 
 Rect Canvas::SafeArea() const {
     const Vec2 screen = GetScreen().Size();
     const Insets& unsafe = GetScreen().Unsafe;
-    return {ScreenToCanvas({unsafe.Left, screen.y - unsafe.Bottom}), ScreenToCanvas({screen.x - unsafe.Right, unsafe.Top})};
+    return {ScreenToCanvas({unsafe.Left, screen.y - unsafe.Bottom}),
+            ScreenToCanvas({screen.x - unsafe.Right, unsafe.Top})};
 }
 
 void Canvas::Layout(bool includeInactive) {
@@ -48,7 +52,9 @@ void Canvas::Layout(bool includeInactive) {
     root.ArrangeContent(pass);
 }
 
-void Canvas::Visit(const Visitor& visitor) const { Visit(GetRect(), {}, {}, visitor); }
+void Canvas::Visit(const Visitor& visitor) const {
+    Visit(GetRect(), {}, {}, visitor);
+}
 
 void Canvas::Visit(RectNode& rect, const Affine& parentToCanvas, Inherited state, const Visitor& visitor) {
     const Affine localToCanvas = parentToCanvas * rect.LocalToParent();

@@ -30,7 +30,9 @@ void DebugConsole::AddOption(const std::string& name, std::function<void()> comm
     label.m_FontSize = 52;
 }
 
-void DebugConsole::Toggle() { List().SetActive(!List().IsActive()); }
+void DebugConsole::Toggle() {
+    List().SetActive(!List().IsActive());
+}
 
 RectNode& DebugConsole::List() {
     if (_list) return *_list;

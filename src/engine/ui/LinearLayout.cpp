@@ -16,7 +16,9 @@ void ForEachInLine(const Node& parent, Axis axis, Visitor visit) {
     }
 }
 
-int IndexOf(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
+int IndexOf(Axis axis) {
+    return axis == Axis::Horizontal ? 0 : 1;
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void LinearLayout::Arrange() {
     const int along = IndexOf(m_Axis);
     const int across = 1 - along;
     const Rect bounds = GetRect().LocalBounds();
-    const Rect area{bounds.Min + Vec2(m_Padding.Left, m_Padding.Bottom), bounds.Max - Vec2(m_Padding.Right, m_Padding.Top)};
+    const Rect area{bounds.Min + Vec2(m_Padding.Left, m_Padding.Bottom),
+                    bounds.Max - Vec2(m_Padding.Right, m_Padding.Top)};
 
     float totalFlexible = 0;
     ForEachInLine(GetNode(), m_Axis, [&](const RectNode&, float flexible) { totalFlexible += flexible; });

@@ -65,13 +65,16 @@ Pointer::Hit Pointer::HitColliders(Vec2 screenPosition) {
         Node& node = box.GetNode();
         if (!box.WorldBounds().Contains(camera->ScreenToPlane(screenPosition, node.Position().z))) return;
         const Response response = ResponseOf(node);
-        if (response == Response::None || (hit.Surface && WorldView::DepthOf(node) < WorldView::DepthOf(*hit.Surface))) return;
+        if (response == Response::None || (hit.Surface && WorldView::DepthOf(node) < WorldView::DepthOf(*hit.Surface)))
+            return;
         hit = {&node, response == Response::Accepts ? &node : nullptr};
     });
     return hit;
 }
 
-void Pointer::Cancel() { _queue.emplace_back(); }
+void Pointer::Cancel() {
+    _queue.emplace_back();
+}
 
 void Pointer::HandleQueue() {
     for (std::size_t i = 0; i < _queue.size(); ++i) {
@@ -106,7 +109,8 @@ void Pointer::Press(const Touch& touch) {
 
 void Pointer::Move(Vec2 position) {
     const Vec2 previous = std::exchange(_position, position);
-    if (_scrollView && !_scrolling && std::abs(position.y - _pressPosition.y) > ScrollThreshold * GetScreen().Size().y) {
+    if (_scrollView && !_scrolling &&
+        std::abs(position.y - _pressPosition.y) > ScrollThreshold * GetScreen().Size().y) {
         _scrolling = true;
         Send(&PointerHandler::OnPointerUp, {position, true});
         _target = nullptr;

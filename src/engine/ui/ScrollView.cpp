@@ -15,7 +15,8 @@ constexpr float FollowRate = 25;
 
 void ScrollView::CentreOn(const RectNode& item) {
     GetRect().RebuildLayout();
-    const std::optional<Vec3> centre = GetNode().LocalToWorld().ToLocal(item.LocalToWorld().Point(item.LocalBounds().Centre()));
+    const std::optional<Vec3> centre =
+        GetNode().LocalToWorld().ToLocal(item.LocalToWorld().Point(item.LocalBounds().Centre()));
     if (centre) ScrollTo(m_Content->LocalPosition.y + GetRect().LocalBounds().Centre().y - centre->y);
     _velocity = 0;
 }
