@@ -1,0 +1,74 @@
+#include "bake/Atlas.h"
+
+#include <algorithm>
+
+#include <stb/stb_rect_pack.h>
+
+#include "engine/assets/AssetPack.h"
+
+namespace Bake {
+
+using Engine::Vec2;
+using Engine::PackFormat::CellSize;
+using Engine::PackFormat::Padding;
+using Engine::PackFormat::Writer;
+
+constexpr int PageSize = Engine::AssetPack::PageSize;
+
+bool Atlas::Fits(int width, int height) {
+    return CellSize(std::max(width, height)) <= PageSize;
+}
+
+int Atlas::Add(Tile tile) {
+    const auto index = std::ranges::find(_cells, tile, &Cell::Picture) - _cells.begin();
+    if (index == std::ssize(_cells)) _cells.push_back({std::move(tile)});
+    return static_cast<int>(index);
+}
+
+void Atlas::Arrange() {
+    std::vector<stbrp_rect> waiting;
+    for (const Cell& cell : _cells) {
+        waiting.push_back({.id = static_cast<int>(waiting.size()),
+                           .w = CellSize(cell.Picture.Width),
+                           .h = CellSize(cell.Picture.Height)});
+    }
+    std::vector<stbrp_node> nodes(PageSize);
+    for (_pageCount = 0; !waiting.empty(); ++_pageCount) {
+        stbrp_context page;
+        stbrp_init_target(&page, PageSize, PageSize, nodes.data(), PageSize);
+        stbrp_pack_rects(&page, waiting.data(), static_cast<int>(waiting.size()));
+        for (const stbrp_rect& rect : waiting) {
+            Cell& cell = _cells[rect.id];
+            cell.X = rect.x;
+            cell.Y = rect.y;
+            cell.Page = _pageCount;
+        }
+        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    }
+}
+
+void Atlas::WritePages(Writer& writer) const {
+    std::vector<Writer> pages(_pageCount);
+    for (const Cell& cell : _cells) {
+        pages[cell.Page].Write(cell.X, cell.Y);
+        cell.Picture.Write(pages[cell.Page]);
+    }
+    writer.WriteCount(pages.size());
+    for (const Writer& page : pages) writer.Write(page.Bytes());
+}
+
+void Atlas::WritePlace(Writer& writer, int tile) const {
+    const Cell& cell = _cells[tile];
+    const Vec2 topLeft(cell.X + Padding, cell.Y + Padding);
+    const Vec2 bottomLeft = topLeft + Vec2(0, cell.Picture.Height);
+    const Vec2 topRight = topLeft + Vec2(cell.Picture.Width, 0);
+    writer.Write(bottomLeft / Vec2(PageSize), topRight / Vec2(PageSize), cell.Page);
+}
+
+std::size_t Atlas::TexelCount() const {
+    std::size_t count = 0;
+    for (const Cell& cell : _cells) count += CellSize(cell.Picture.Width) * CellSize(cell.Picture.Height);
+    return count;
+}
+
+}  // namespace Bake
