@@ -13,9 +13,9 @@ std::string Deflate(const std::vector<std::uint8_t>& bytes) {
     constexpr int Level = 10;
     thread_local const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(Level), libdeflate_free_compressor);
-    std::string deflated(libdeflate_deflate_compress_bound(compressor.get(), bytes.size()), 0);
+    std::string deflated(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), 0);
     deflated.resize(
-        libdeflate_deflate_compress(compressor.get(), bytes.data(), bytes.size(), deflated.data(), deflated.size()));
+        libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), deflated.data(), deflated.size()));
     return deflated;
 }
 

@@ -42,8 +42,8 @@ bool ReadTile(Reader& reader, Tile& tile) {
     const int count = tile.Width * tile.Height;
     tile.Indices.resize(count);
     std::uint8_t* indices = tile.Indices.data();
-    const int inflated = stbi_zlib_decode_noheader_buffer(reinterpret_cast<char*>(indices), count, deflated.data(),
-                                                          static_cast<int>(deflated.size()));
+    const int inflated = stbi_zlib_decode_buffer(reinterpret_cast<char*>(indices), count, deflated.data(),
+                                                 static_cast<int>(deflated.size()));
     if (inflated != count) return false;
 
     if (filter == Filter::Slope) {
