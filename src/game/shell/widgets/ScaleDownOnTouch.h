@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/PointerHandler.h"
+#include "game/foundation/Prelude.h"
+
+namespace Telvaro {
+
+/// Shrinks its element while a finger is on it.
+class ScaleDownOnTouch : public Component, public Engine::PointerHandler {
+public:
+    float m_Duration = 0.25f;
+    float m_ScaleDownMultiplier = 0.85f;
+    Ease m_ScaleDownEase = Ease::OutQuad;
+    Ease m_ResetScaleEase = Ease::OutQuad;
+
+private:
+    void OnFirstFrame() override { _defaultScale = GetNode().LocalScale; }
+    void OnPointerDown(const Engine::PointerEvent&) override { ScaleTo(m_ScaleDownMultiplier, m_ScaleDownEase); }
+    void OnPointerUp(const Engine::PointerEvent&) override { ScaleTo(1, m_ResetScaleEase); }
+
+    void ScaleTo(float multiplier, Ease ease) {
+        Tween::StopAll(GetNode());
+        Tween::Scale(GetNode(), _defaultScale * multiplier, m_Duration).Eased(ease);
+    }
+
+    Vec3 _defaultScale{1, 1, 1};
+};
+
+}  // namespace Telvaro
