@@ -2,14 +2,7 @@
 
 #include <optional>
 #include <span>
-
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class BoxCollider;
-class SpriteLibrary;
-struct SpriteLibraryAsset;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -24,31 +17,31 @@ class SpriteFade;
 struct CharacterConfigData;
 
 /// The life cycle of one pooled unit: a soldier, a hero, an enemy or a boss. Its sibling parts do the rest.
-class Character : public Engine::Component {
+class Character : public Component {
 public:
     const CharacterConfigData* ConfigData = nullptr;
     /// The door that this soldier came from, or -1.
     int LoadoutIndex = -1;
     Telvaro::CharacterMovement* CharacterMovement = nullptr;
     Telvaro::CharacterAnimation* CharacterAnimation = nullptr;
-    Engine::Node* CharacterTransform = nullptr;
+    Node* CharacterTransform = nullptr;
     Telvaro::CharacterAttack* CharacterAttack = nullptr;
     Health* CharacterHealth = nullptr;
     Telvaro::CharacterBrain* CharacterBrain = nullptr;
     Telvaro::CharacterEffects* CharacterEffects = nullptr;
-    Engine::SpriteLibrary* MainBodySpriteLibrary = nullptr;
+    SpriteLibrary* MainBodySpriteLibrary = nullptr;
     Telvaro::CharacterEquipper* CharacterEquipper = nullptr;
-    Engine::BoxCollider* m_Collider = nullptr;
+    BoxCollider* m_Collider = nullptr;
     SpriteFade* m_SpriteFade = nullptr;
 
     void GetComps();
 
     /// Brings the unit into play. A soldier walks the whole path; the other kinds appear on its first point.
-    void ActivateAt(std::span<const Engine::Vec2> positions);
+    void ActivateAt(std::span<const Vec2> positions);
     /// Takes the unit out of play and readies it for reuse. It neither delists it nor restores its health.
     void ResetCharacter();
     void HideFromScene();
-    void ChangeDressUp(const Engine::SpriteLibraryAsset* newDress);
+    void ChangeDressUp(const SpriteLibraryAsset* newDress);
     void SaveLoadoutIndex(int index) { LoadoutIndex = index; }
 
     bool CanBeTargeted() const;
@@ -61,8 +54,8 @@ public:
 private:
     void OnFirstFrame() override;
 
-    void ArriveAsHero(Engine::Vec2 position);
-    void WalkAsSoldier(std::span<const Engine::Vec2> path);
+    void ArriveAsHero(Vec2 position);
+    void WalkAsSoldier(std::span<const Vec2> path);
     void JoinFight();
     void StopActing();
     void StartMovingAfter(float seconds);
@@ -75,7 +68,7 @@ private:
 
     bool _isActive = false;
     std::optional<Engine::Object> _life{std::in_place};
-    Engine::Tween _pendingStart;
+    Tween _pendingStart;
 };
 
 }  // namespace Telvaro

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "engine/core/NameId.h"
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class Animator;
-}
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// Sends a unit's animation triggers to its body and to the gear that it wears.
-class CharacterAnimation : public Engine::Component {
+class CharacterAnimation : public Component {
 public:
     static constexpr Engine::NameId IdleState{"Idle"};
     static constexpr Engine::NameId RunState{"Run"};
@@ -21,7 +17,7 @@ public:
     static constexpr Engine::NameId DeathState{"Death"};
     static constexpr Engine::NameId JumpState{"Jump"};
 
-    std::vector<Engine::Animator*> m_Animators;
+    std::vector<Animator*> m_Animators;
 
     void Idle() const { Trigger(IdleState); }
     void Run() const { Trigger(RunState); }

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/data/AttackType.h"
-
-namespace Engine {
-class ParticleSystem;
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/data/BattleTypes.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -19,18 +14,18 @@ struct CharacterConfigData;
 struct GearDataSo;
 
 /// Takes over from the movement while the target is in reach, and strikes or shoots once per cooldown.
-class CharacterAttack : public Engine::Component {
+class CharacterAttack : public Component {
 public:
     Character* m_Character = nullptr;
     CharacterBrain* m_Brain = nullptr;
     CharacterAnimation* m_Animation = nullptr;
     Health* m_Health = nullptr;
     /// Hidden while the weapon is thrown. A unit without a weapon has none.
-    Engine::SpriteRenderer* m_WeaponRenderer = nullptr;
+    SpriteRenderer* m_WeaponRenderer = nullptr;
     /// Grimholt turns it to his target.
-    Engine::Node* m_WeaponTransform = nullptr;
+    Node* m_WeaponTransform = nullptr;
     /// Shotgun shells start here.
-    Engine::ParticleSystem* m_MuzzleFlash = nullptr;
+    ParticleSystem* m_MuzzleFlash = nullptr;
 
     void GetComps();
 
@@ -55,7 +50,7 @@ private:
     bool CheckTarget();
     bool IsAttackClear() const;
     void PrepareAttack();
-    void AimWeapon(Engine::Vec3 direction);
+    void AimWeapon(Vec3 direction);
     void Attack();
     void DeliverBlow();
     void PlayBlowEffects();
@@ -70,7 +65,7 @@ private:
     float _attackTimer = 0;
     bool _blockTargetChecking = false;
     int _damage = 0;
-    Engine::Vec3 _targetPosition;
+    Vec3 _targetPosition;
     AttackType _attackType = AttackType::None;
     float _attackDistanceSqr = 0;
     float _attackAnimDelay = 0;

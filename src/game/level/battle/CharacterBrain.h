@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 class Character;
 
 /// Picks a unit's target once a second: the nearest unit of the other side.
-class CharacterBrain : public Engine::Component {
+class CharacterBrain : public Component {
 public:
     Character* m_Character = nullptr;
     /// Only the brain sets it.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 class Character;
 
 /// Makes a dying unit leave behind what its kind names: coins, a poison blast or a patch of fire.
-class CharacterDeathImpact : public Engine::Component {
+class CharacterDeathImpact : public Component {
 public:
     Character* m_Character = nullptr;
 

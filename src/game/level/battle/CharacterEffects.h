@@ -1,12 +1,7 @@
 #pragma once
 
 #include <vector>
-
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -15,13 +10,13 @@ class HealthBar;
 class SpriteFlash;
 
 /// Shows what happens to a unit's health: bar, flash, damage number and punch, and a dead boss's fading.
-class CharacterEffects : public Engine::Component {
+class CharacterEffects : public Component {
 public:
     Character* m_Character = nullptr;
     SpriteFlash* m_SpriteFlash = nullptr;
     /// May be missing.
     HealthBar* m_HealthBar = nullptr;
-    std::vector<Engine::SpriteRenderer*> m_BodyRenderers;
+    std::vector<SpriteRenderer*> m_BodyRenderers;
 
     void GetComps();
 
@@ -36,8 +31,8 @@ private:
     void OnHealthChange(int prev, int curr);
     void OnDeath();
 
-    std::vector<Engine::Color> _defaultColors;
-    Engine::Tween _damagePunchTween;
+    std::vector<Color> _defaultColors;
+    Tween _damagePunchTween;
 };
 
 }  // namespace Telvaro

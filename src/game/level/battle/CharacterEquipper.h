@@ -2,16 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "game/data/GearType.h"
+#include "game/foundation/Prelude.h"
 
 namespace Engine {
-class Animator;
-class SpriteLibrary;
-class SpriteRenderer;
 class SpriteResolver;
-struct SpriteLibraryAsset;
-}  // namespace Engine
+}
 
 namespace Telvaro {
 
@@ -23,23 +19,23 @@ struct GearDataSo;
 /// One place on a soldier's body where gear is shown.
 struct GearRenderer {
     GearCategory Category = GearCategory::Weapon;
-    Engine::SpriteRenderer* Renderer = nullptr;
-    Engine::SpriteLibrary* Library = nullptr;
+    SpriteRenderer* Renderer = nullptr;
+    SpriteLibrary* Library = nullptr;
     Engine::SpriteResolver* Resolver = nullptr;
     Engine::Animator* Animator = nullptr;
 
     /// Shows the gear of that sheet, or with none switches the slot off.
-    void Show(const Engine::SpriteLibraryAsset* asset) const;
+    void Show(const SpriteLibraryAsset* asset) const;
 };
 
 /// Dresses a soldier in the gear that it walks through, and turns that gear into stats when it joins the fight.
-class CharacterEquipper : public Engine::Component {
+class CharacterEquipper : public Component {
 public:
     CharacterAttack* m_Attack = nullptr;
     Health* m_Health = nullptr;
     std::vector<GearRenderer> m_EquipmentRenderers;
 
-    Engine::Event<> OnEquipItem;
+    Event<> OnEquipItem;
 
     void GetComps();
 

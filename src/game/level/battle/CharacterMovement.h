@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <vector>
-
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -14,7 +13,7 @@ class CharacterBrain;
 class HealthBar;
 
 /// Walks a unit along its waypoints, and after them towards its target or straight across the field and off it.
-class CharacterMovement : public Engine::Component {
+class CharacterMovement : public Component {
 public:
     Character* m_Character = nullptr;
     CharacterBrain* m_CharacterBrain = nullptr;
@@ -22,12 +21,12 @@ public:
     /// May be missing.
     HealthBar* m_HealthBar = nullptr;
 
-    Engine::Event<int> OnWaypointReached;
-    Engine::Event<> OnWaypointCycleEnd;
+    Event<int> OnWaypointReached;
+    Event<> OnWaypointCycleEnd;
 
     void GetComps();
 
-    void SetWaypoints(std::span<const Engine::Vec2> waypoints, bool forceToStart);
+    void SetWaypoints(std::span<const Vec2> waypoints, bool forceToStart);
     /// Also empties both waypoint events.
     void ClearWaypoints();
     void StartMoving();
@@ -44,10 +43,10 @@ private:
     void FollowWaypoints();
     void RoamField();
     void LeaveField();
-    Engine::Vec2 OffsetTo(Engine::Vec2 point) const;
-    void Step(Engine::Vec2 offset);
+    Vec2 OffsetTo(Vec2 point) const;
+    void Step(Vec2 offset);
 
-    std::vector<Engine::Vec2> _waypoints;
+    std::vector<Vec2> _waypoints;
     std::size_t _lastWaypointIndex = 0;
     float _moveSpeed = 0;
 };

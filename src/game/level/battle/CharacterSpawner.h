@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "game/foundation/LazyPool.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -12,10 +13,10 @@ class Character;
 struct CharacterConfigData;
 
 /// Makes every unit that a level can need, hands them out in turn, and finds the unit that a collider belongs to.
-class CharacterSpawner : public Engine::Component {
+class CharacterSpawner : public Component {
 public:
     static constexpr int ExecutionOrder = 1;
-    static inline Engine::Ref<CharacterSpawner> Instance;
+    static inline Ref<CharacterSpawner> Instance;
 
     /// Either may be empty.
     Engine::Template<Character> m_GrimholtTemplate;

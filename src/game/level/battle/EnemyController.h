@@ -1,20 +1,19 @@
 #pragma once
 
 #include <vector>
-
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 struct CharacterConfigData;
 
 /// Draws how many enemies a night brings and when, and sends them in from the right edge of the field.
-class EnemyController : public Engine::Component {
+class EnemyController : public Component {
 public:
-    static inline Engine::Ref<EnemyController> Instance;
+    static inline Ref<EnemyController> Instance;
 
     /// The two ends of the range of y. Ordinary enemies take its halves in turn, and bosses the middle line.
-    Engine::Vec2 m_SpawnAreaY;
+    Vec2 m_SpawnAreaY;
     float m_SpawnAreaX = 0;
     /// Known in full from the start of the night. Only this class sets it.
     int CurrentWaveEnemyCount = 0;
@@ -31,10 +30,10 @@ private:
     void SpawnSingleEnemy(const CharacterConfigData* config);
     void Spawn(const CharacterConfigData* config, float y);
 
-    Engine::Vec2 _firstRange;
-    Engine::Vec2 _secondRange;
+    Vec2 _firstRange;
+    Vec2 _secondRange;
     int _current = 0;
-    std::vector<Engine::Sequence> _spawnSequences;
+    std::vector<Sequence> _spawnSequences;
 };
 
 }  // namespace Telvaro

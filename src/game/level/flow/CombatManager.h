@@ -3,8 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -12,10 +11,10 @@ class Character;
 class Health;
 
 /// Keeps the books of a night's fight: who takes part, how many enemies are gone, and when it is won or lost.
-class CombatManager : public Engine::Component {
+class CombatManager : public Component {
 public:
     static constexpr int ExecutionOrder = -4;
-    static inline Engine::Ref<CombatManager> Instance;
+    static inline Ref<CombatManager> Instance;
 
     /// True from `StartCombat` until the wave ends or the base falls.
     bool IsCombatRunning = false;
@@ -27,27 +26,27 @@ public:
     /// Escapes count too.
     int TotalEnemyDeathInWave = 0;
 
-    Engine::Node* m_FenceEntryPoint = nullptr;
+    Node* m_FenceEntryPoint = nullptr;
     std::string m_LaughSound;
     std::string m_BattleStartSound;
     /// The y of the soldiers' top row, and the lowest y that a row may take.
-    Engine::Vec2 m_YBoundary;
+    Vec2 m_YBoundary;
     float m_YDelta = 0.25f;
 
     /// A listed unit other than a boss left the fight; true for a friendly one.
-    Engine::Event<bool> OnCharacterDiminish;
-    Engine::Event<> OnCombatStart;
+    Event<bool> OnCharacterDiminish;
+    Event<> OnCombatStart;
     /// Raised at once when the wave ends, after the lists are cleared.
-    Engine::Event<> OnAllEnemyDied;
+    Event<> OnAllEnemyDied;
     /// Raised once the survivors have had time to celebrate.
-    Engine::Event<> OnCombatEnd;
+    Event<> OnCombatEnd;
 
     void StartCombat();
     /// Reports a unit that died or left the field.
     void RegisterCharacterDiminish(Character& character);
     /// The next of that door's rows, which it fills from the top down, over and over.
     float GetCombatPositionY(int loadoutIndex);
-    Engine::Vec3 GetFenceEntryPos() const { return m_FenceEntryPoint->Position(); }
+    Vec3 GetFenceEntryPos() const { return m_FenceEntryPoint->Position(); }
     void SpawnGrimholt();
     void SpawnVorstag();
 
