@@ -3,18 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// Gives the level its day and night: sky, sun, moon, clouds, stars, the scenery's tint and the sounds.
 /// Each `Vec2` is a range, from low to high.
-class AmbienceController : public Engine::Component {
+class AmbienceController : public Component {
 public:
     float SwitchDuration = 3;
     std::string m_TurnNightSound;
@@ -22,28 +18,28 @@ public:
     std::string m_NightAmbience;
     std::string m_DayAmbience;
 
-    Engine::Node* m_EnvTransform = nullptr;
-    std::vector<Engine::SpriteRenderer*> m_TintSprites;
+    Node* m_EnvTransform = nullptr;
+    std::vector<SpriteRenderer*> m_TintSprites;
     /// The first one's alpha is taken as the shadows' strength by day.
-    std::vector<Engine::SpriteRenderer*> m_ShadowSprites;
-    Engine::Color DayTint;
-    Engine::Color NightTint;
+    std::vector<SpriteRenderer*> m_ShadowSprites;
+    Color DayTint;
+    Color NightTint;
 
-    Engine::SpriteRenderer* m_Sky = nullptr;
-    Engine::Color m_DaySkyColor;
-    Engine::Color m_NightSkyColor;
+    SpriteRenderer* m_Sky = nullptr;
+    Color m_DaySkyColor;
+    Color m_NightSkyColor;
 
-    Engine::SpriteRenderer* m_SunRenderer = nullptr;
-    Engine::Node* m_SunTransform = nullptr;
+    SpriteRenderer* m_SunRenderer = nullptr;
+    Node* m_SunTransform = nullptr;
     /// Where the risen sun or moon stands.
     float m_SunAppearX = -0.9f;
-    Engine::Vec2 m_SunBreathRange;
+    Vec2 m_SunBreathRange;
     float m_SunBreathDuration = 1;
 
-    Engine::SpriteRenderer* m_MoonRenderer = nullptr;
-    Engine::Node* m_MoonTransform = nullptr;
-    Engine::SpriteRenderer* m_MoonGlow = nullptr;
-    Engine::Vec2 m_MoonGlowRange;
+    SpriteRenderer* m_MoonRenderer = nullptr;
+    Node* m_MoonTransform = nullptr;
+    SpriteRenderer* m_MoonGlow = nullptr;
+    Vec2 m_MoonGlowRange;
     float m_MoonGlowDuration = 1;
     float m_MoonHoverDelta = 0.05f;
 
@@ -51,21 +47,21 @@ public:
     float m_StartX = 0;
     float m_EndX = 0;
     /// A cloud's time to cross the sky, and the time between the clouds' first entries.
-    Engine::Vec2 m_DurationRange;
+    Vec2 m_DurationRange;
     float m_Interval = 0;
-    Engine::Vec2 m_StartCloudDurationRange;
-    std::vector<Engine::Node*> m_Clouds;
-    std::vector<Engine::SpriteRenderer*> m_CloudRenderers;
+    Vec2 m_StartCloudDurationRange;
+    std::vector<Node*> m_Clouds;
+    std::vector<SpriteRenderer*> m_CloudRenderers;
     /// In view when the level opens; they leave for good.
-    std::vector<Engine::Node*> m_StartClouds;
+    std::vector<Node*> m_StartClouds;
 
-    Engine::Vec2 m_StarShowDurationRange;
-    Engine::Vec2 m_StarEffectDelayRange;
+    Vec2 m_StarShowDurationRange;
+    Vec2 m_StarEffectDelayRange;
     float m_StarPunchStrength = 0;
     float m_StarPunchDuration = 0;
     /// What twinkles, and what shows only by night.
-    std::vector<Engine::Node*> m_Stars;
-    std::vector<Engine::SpriteRenderer*> m_StarRenderers;
+    std::vector<Node*> m_Stars;
+    std::vector<SpriteRenderer*> m_StarRenderers;
 
     /// Each does nothing while its own switch is still running.
     void TurnDay(bool animate);
@@ -77,13 +73,13 @@ public:
 private:
     /// The sun or the moon.
     struct Body {
-        Engine::Node& Transform;
-        Engine::SpriteRenderer& Renderer;
+        Node& Transform;
+        SpriteRenderer& Renderer;
     };
 
     struct Look {
-        Engine::Color Sky;
-        Engine::Color Tint;
+        Color Sky;
+        Color Tint;
         float ShadowAlpha;
         Body Rising;
         Body Setting;
@@ -95,7 +91,7 @@ private:
     Look DayLook() const;
     Look NightLook(float shadowShare) const;
     void SetLook(const Look& look);
-    Engine::Sequence BlendTo(const Look& look);
+    Sequence BlendTo(const Look& look);
 
     void StartSunBreath();
     void EndSunBreath();
@@ -107,11 +103,11 @@ private:
     void ToggleStars(bool enable, bool animate);
     void StartCloudSequence();
 
-    Engine::Sequence _daySeq;
-    Engine::Sequence _nightSeq;
-    Engine::Sequence _moonGlowHoverSeq;
-    Engine::Sequence _sunBreathSeq;
-    std::vector<Engine::Sequence> _starRotateSequences;
+    Sequence _daySeq;
+    Sequence _nightSeq;
+    Sequence _moonGlowHoverSeq;
+    Sequence _sunBreathSeq;
+    std::vector<Sequence> _starRotateSequences;
     float _moonStartY = 0;
     float _moonHoverY = 0;
     float _shadowAlphaStart = 0.2f;

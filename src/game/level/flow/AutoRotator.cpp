@@ -5,14 +5,12 @@
 
 namespace Telvaro {
 
-using namespace Engine;
-
 void AutoRotator::ResetRotation() {
-    GetNode().SetRotation(FromEuler({}));
+    GetNode().SetRotation(Engine::FromEuler({}));
 }
 
 void AutoRotator::OnFrame() {
-    GetNode().SetLocalRotation(GetNode().LocalRotation() * FromEuler(m_Rotation * Time::Delta()));
+    GetNode().SetLocalRotation(GetNode().LocalRotation() * Engine::FromEuler(m_Rotation * Time::Delta()));
 }
 
 }  // namespace Telvaro

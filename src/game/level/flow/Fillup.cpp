@@ -4,8 +4,6 @@
 
 namespace Telvaro {
 
-using namespace Engine;
-
 void Fillup::GetAll() {
     m_SpriteRenderers = GetNode().GetAllInChildren<SpriteRenderer>();
 }

@@ -3,18 +3,15 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// Makes sprites fade in from faint to solid, over and over.
-class Fillup : public Engine::Component {
+class Fillup : public Component {
 public:
     float m_Duration = 1;
-    std::vector<Engine::SpriteRenderer*> m_SpriteRenderers;
+    std::vector<SpriteRenderer*> m_SpriteRenderers;
 
     /// Gathers the sprites among the children.
     void GetAll();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Engine {
-class Camera;
 class VirtualCamera;
 }  // namespace Engine
 
@@ -18,12 +18,12 @@ class LevelCompleteUI;
 class PreBattleUi;
 
 /// Directs a level from one phase to the next: the intro, day, nightfall, dawn and the two endings.
-class GameManager : public Engine::Component {
+class GameManager : public Component {
 public:
     static constexpr int ExecutionOrder = -5;
-    static inline Engine::Ref<GameManager> Instance;
+    static inline Ref<GameManager> Instance;
 
-    Engine::Camera* MainCamera = nullptr;
+    Camera* MainCamera = nullptr;
     /// The wait between choosing the combat camera and starting the fight.
     float m_CameraPanDuration = 0;
     Engine::VirtualCamera* m_CombatCam = nullptr;
@@ -39,9 +39,9 @@ public:
     bool m_SkipClouds = false;
 
     /// A day begins.
-    Engine::Event<> OnPreBattleStart;
+    Event<> OnPreBattleStart;
     /// The player has ended the day.
-    Engine::Event<> OnPreBattleEnd;
+    Event<> OnPreBattleEnd;
 
     /// Brings the day: at once and unannounced for the first one, else with a dawn.
     void GoToChest(bool animate);
@@ -63,7 +63,7 @@ private:
     void StartFight();
     void MoveToCam(bool toCombatCam);
 
-    Engine::Sequence _nightfall;
+    Sequence _nightfall;
 };
 
 }  // namespace Telvaro

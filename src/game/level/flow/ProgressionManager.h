@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -11,10 +12,10 @@ class LevelCompleteUI;
 class WaveProgressionData;
 
 /// Walks a level through its waves, and hands out what each one earns: a door, a hero or the victory.
-class ProgressionManager : public Engine::Component {
+class ProgressionManager : public Component {
 public:
     static constexpr int ExecutionOrder = -10;
-    static inline Engine::Ref<ProgressionManager> Instance;
+    static inline Ref<ProgressionManager> Instance;
 
     LevelCompleteUI* m_LevelCompleteUI = nullptr;
     /// One for each level, and at least one. Later levels play the last.

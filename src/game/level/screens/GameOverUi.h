@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/shell/widgets/UiPanel.h"
+
+namespace Telvaro {
+
+class Currency;
+
+/// The screen of a lost level: it pays a consolation that grows with each try, and leads to the menu.
+class GameOverUi : public UiPanel {
+public:
+    Label* m_GoldCountText = nullptr;
+    /// The coin counter, which appears with the payout.
+    Node* m_Economoy = nullptr;
+    ParticleSystem* m_CoinParticle = nullptr;
+    /// From the player's choice to the menu; the coins arrive halfway.
+    float m_MainMenuDelay = 2;
+    Currency* m_CoinCurrency = nullptr;
+    /// Leaves at once, without the reward.
+    Button* m_ClaimButton = nullptr;
+
+    /// Also counts the try.
+    void Show(bool animate) override;
+
+    /// Shows what would be paid at this multiplier.
+    void SyncRewardText(float multiplierValue);
+    /// Pays the multiplied reward.
+    void OnRewardSuccess(float multiplier);
+    /// Pays the plain reward.
+    void OnGetButtonClick();
+
+private:
+    void OnCreate() override;
+
+    static int GetGoldAmount();
+    void PayAndLeave();
+    void OnContinueClick();
+
+    int _currentGoldAmount = 0;
+};
+
+}  // namespace Telvaro
