@@ -226,7 +226,7 @@ void Tweens::Show(Index index, double time) {
         track.Apply(value.x);
     } else if (track.Type == Kind::WorldPosition) {
         Vec3 position = track.Subject->Position();
-        Write(&position[track.FirstAxis], motion.Width, value);
+        for (int i = 0; i < motion.Width; ++i) position[track.FirstAxis + i] = value[i];
         track.Subject->SetPosition(position);
     } else if (track.Type == Kind::WorldRotation) {
         track.Subject->SetRotation(glm::slerp(FromEuler(from), FromEuler(to), share));

@@ -1,0 +1,20 @@
+#include "BenchRun.h"
+
+#include <cstdlib>
+
+#include "engine/services/Log.h"
+#include "host/files/InstalledPack.h"
+
+namespace Engine {
+
+const AssetPack& BenchAssets() {
+    static std::string error;
+    static const std::unique_ptr<AssetPack> pack = LoadInstalledPack(error);
+    if (!pack) {
+        Log::Error("{}", error);
+        std::exit(EXIT_FAILURE);
+    }
+    return *pack;
+}
+
+}  // namespace Engine
