@@ -12,6 +12,7 @@
 // Arguments come in one order: name, content (text, sprite, icon), look (style, colour), `at`, `size`, the rest.
 // Lengths are pixels of the 1080 x 1920 reference screen; a canvas is up to 1440 wide and 2520 tall.
 
+#include "game/scenes/theme/Controls.h"
 #include "game/scenes/theme/Elements.h"
 #include "game/scenes/theme/Palette.h"
 #include "game/scenes/theme/Pieces.h"

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "game/scenes/Particles.h"
 #include "game/scenes/theme/Flourishes.h"
+#include "game/shell/widgets/ButtonClickSound.h"
+#include "game/shell/widgets/ScaleDownOnTouch.h"
+#include "game/shell/widgets/UiBackgroundScroller.h"
 
 namespace Telvaro {
 
@@ -16,11 +20,21 @@ constexpr float SmallestTouch = 130;
 
 }  // namespace
 
-Button& MakePressable(Node& node, const std::string& /*sound*/) {
-    return node.Add<Button>();
+Button& MakePressable(Node& node, const std::string& sound) {
+    auto& button = node.Add<Button>();
+    auto& press = node.Add<ScaleDownOnTouch>();
+    press.m_Duration = 0.12f;
+    press.m_ScaleDownMultiplier = 0.93f;
+    press.m_ResetScaleEase = Ease::OutBack;
+    if (!sound.empty()) {
+        auto& click = node.Add<ButtonClickSound>();
+        click.m_Button = &button;
+        click.m_ClickSound = sound;
+    }
+    return button;
 }
 
-Button& AddButton(Node& parent, const ButtonArgs& args) {
+Node& AddButtonPicture(Node& parent, const ButtonArgs& args) {
     Node& node =
         AddImage(parent, {.name = args.name, .sprite = args.look.Box, .at = args.at, .size = args.size}).GetNode();
     const float faceHeight = args.size.y - ButtonLip;
@@ -31,7 +45,11 @@ Button& AddButton(Node& parent, const ButtonArgs& args) {
         const auto size = args.icon.empty() ? std::optional(Vec2(args.size.x - 56, faceHeight)) : std::nullopt;
         AddLabel(face, {.text = args.text, .style = style, .size = size});
     }
-    return MakePressable(node, args.sound);
+    return node;
+}
+
+Button& AddButton(Node& parent, const ButtonArgs& args) {
+    return MakePressable(AddButtonPicture(parent, args), args.sound);
 }
 
 Button& AddRoundButton(Node& parent, const RoundButtonArgs& args) {
@@ -61,11 +79,14 @@ RectNode& AddBackdrop(Node& parent, const BackdropArgs& args) {
     RectNode& rect =
         AddImage(parent, {.name = "Backdrop", .sprite = "ui/solid", .color = args.top, .at = Inset(-8)}).GetRect();
     AddImage(rect, {.name = "Gradient", .sprite = "ui/gradient", .color = args.bottom, .at = Fill()});
-    AddImage(rect, {.name = "Pattern",
-                    .sprite = "ui/pattern",
-                    .color = Colors::White.WithAlpha(0.05f),
-                    .at = Fill(),
-                    .fit = Image::Fit::Tile});
+    Image& pattern = AddImage(rect, {.name = "Pattern",
+                                     .sprite = "ui/pattern",
+                                     .color = Colors::White.WithAlpha(0.05f),
+                                     .at = Fill(),
+                                     .fit = Image::Fit::Tile});
+    auto& scroller = pattern.GetNode().Add<UiBackgroundScroller>();
+    scroller.m_ScrollDirection = {1, 1};
+    scroller.m_ScrollSpeed = 0.04f;
     return rect;
 }
 

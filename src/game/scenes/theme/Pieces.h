@@ -21,6 +21,8 @@ struct ButtonArgs {
 };
 /// A glossy button. Its caption is the row "Face", which holds the image "Icon" and the label "Label", if it has them.
 Engine::Button& AddButton(Engine::Node& parent, const ButtonArgs& args);
+/// The same without the button, for a card that is pressed as a whole.
+Engine::Node& AddButtonPicture(Engine::Node& parent, const ButtonArgs& args);
 
 struct RoundButtonArgs {
     std::string name = "Button";
@@ -44,7 +46,7 @@ struct BackdropArgs {
     Engine::Color top = Theme::PlumLight;
     Engine::Color bottom = Theme::PlumShade;
 };
-/// Fills its parent with a gradient under a faint heraldic pattern.
+/// Fills its parent with a gradient under a faint, drifting heraldic pattern.
 Engine::RectNode& AddBackdrop(Engine::Node& parent, const BackdropArgs& args = {});
 
 struct RibbonArgs {
