@@ -42,8 +42,9 @@ Node& AddButtonPicture(Node& parent, const ButtonArgs& args) {
     RectNode& face = AddRow(node, {.name = "Face", .at = Fill({.Bottom = ButtonLip}), .spacing = 14});
     if (!args.icon.empty()) AddImage(face, {.name = "Icon", .sprite = args.icon, .size = Vec2(faceHeight * 0.66f)});
     if (!args.text.empty()) {
-        const auto size = args.icon.empty() ? std::optional(Vec2(args.size.x - 56, faceHeight)) : std::nullopt;
-        AddLabel(face, {.text = args.text, .style = style, .size = size});
+        LabelArgs label{.text = args.text, .style = style};
+        if (args.icon.empty()) label.size = Vec2(args.size.x - 56, faceHeight);
+        AddLabel(face, label);
     }
     return node;
 }
