@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Engine {
-class Node;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -11,6 +9,6 @@ class PreBattleUi;
 
 /// Builds the doors with their cells, the chest with its deck, and the gear tooltip's canvas, under a parent that
 /// stands at the world's origin.
-ChestManager& BuildCamp(Engine::Node& parent, PreBattleUi& preBattleUi);
+ChestManager& BuildCamp(Node& parent, PreBattleUi& preBattleUi);
 
 }  // namespace Telvaro

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 class Chest;
 class Gear;
-class GearDb;
+struct GearDb;
 class PreBattleUi;
 
 /// Owns the level's gear pieces: the queue of free ones, and the deck into which the chest deals them.
-class ChestManager : public Engine::Component {
+class ChestManager : public Component {
 public:
     static constexpr int PieceCount = 30;
-    static inline Engine::Ref<ChestManager> Instance;
+    static inline Ref<ChestManager> Instance;
 
     Chest* m_Chest = nullptr;
     const GearDb* m_GearDb = nullptr;

@@ -2,38 +2,35 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/foundation/Prelude.h"
 
 namespace Engine {
-class BoxCollider;
-class Label;
 class SortingGroup;
-class SpriteRenderer;
-}  // namespace Engine
+}
 
 namespace Telvaro {
 
 class GearCell;
-class GearDataSo;
-class GearDb;
+struct GearDataSo;
+struct GearDb;
 enum class GearType;
 
 /// One piece of gear on the camp's board, which the player drags between the deck and the cells.
-class Gear : public Engine::Component, public Engine::PointerHandler {
+class Gear : public Component, public Engine::PointerHandler {
 public:
     Telvaro::GearType GearType{};
     int Level = 1;
     const GearDataSo* GearData = nullptr;
 
     const GearDb* m_GearDb = nullptr;
-    Engine::SpriteRenderer* m_GearSprite = nullptr;
-    Engine::SpriteRenderer* m_BgSprite = nullptr;
-    Engine::SpriteRenderer* m_GearPickupIndicator = nullptr;
-    Engine::Label* m_StackText = nullptr;
-    Engine::SpriteRenderer* m_TierBg = nullptr;
-    Engine::Label* m_TierText = nullptr;
-    Engine::BoxCollider* m_Collider = nullptr;
+    SpriteRenderer* m_GearSprite = nullptr;
+    SpriteRenderer* m_BgSprite = nullptr;
+    SpriteRenderer* m_GearPickupIndicator = nullptr;
+    Label* m_StackText = nullptr;
+    SpriteRenderer* m_TierBg = nullptr;
+    Label* m_TierText = nullptr;
+    BoxCollider* m_Collider = nullptr;
     Engine::SortingGroup* m_SortingGroup = nullptr;
     std::string m_GearClickSound;
     std::string m_BackToDeckSound;
@@ -44,7 +41,7 @@ public:
     int GetBuffAmount() const;
 
     /// Returns how long the move takes; the piece ignores touches meanwhile.
-    float MoveTo(Engine::Vec3 worldPosition, bool animate, bool deactivate);
+    float MoveTo(Vec3 worldPosition, bool animate, bool deactivate);
     void BackToDeck();
     void OnCellAssign(GearCell& cell);
     void FreeCell(GearCell& cell);
@@ -62,9 +59,10 @@ private:
     void OnPointerUp(const Engine::PointerEvent& touch) override;
 
     bool CanBePickedUp() const;
-    void OnPickUp(Engine::Vec3 touchPoint);
+    /// `grip` leads from the finger to the piece.
+    void OnPickUp(Vec3 grip);
     void OnDrop();
-    Engine::Vec3 GetWorldPositionFromScreen(Engine::Vec2 screenPosition) const;
+    Vec3 GetWorldPositionFromScreen(Vec2 screenPosition) const;
 
     void OnCombatEntry();
     void OnCombatExit();
@@ -72,19 +70,18 @@ private:
     void EnableCollider();
 
     float _cameraZDistance = 0;
-    Engine::Tween _moveTween;
-    Engine::Tween _tierBgTween;
-    Engine::Vec3 _offset;
+    Tween _moveTween;
+    Vec3 _offset;
     int _defaultSortingOrder = 0;
-    Engine::Vec3 _bgSpriteScale;
-    Engine::Vec3 _tierBgScale;
-    Engine::Vec3 _mainIconScale;
+    Vec3 _bgSpriteScale;
+    Vec3 _tierBgScale;
+    Vec3 _mainIconScale;
     /// The cell that the piece lies in, or was lifted from while it is held.
     GearCell* _homeCell = nullptr;
     bool _isInCell = false;
     bool _isBlocked = true;
     bool _isHeld = false;
-    /// Apart from `_isBlocked`, which a move that ends after nightfall lifts.
+    /// Not left to `_isBlocked`, which a move that ends after nightfall would lift.
     bool _isNight = false;
 };
 

@@ -2,13 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
-
-namespace Engine {
-class BoxCollider;
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -17,15 +12,15 @@ class Loadout;
 enum class BuffType;
 
 /// Holds one piece of a loadout's gear by day, and hands it to each soldier who walks through by night.
-class GearCell : public Engine::Component, public Engine::PointerHandler {
+class GearCell : public Component, public Engine::PointerHandler {
 public:
     static constexpr int Layer = 3;
 
     Telvaro::Loadout* Loadout = nullptr;
     BuffType m_BuffIntake{};
-    Engine::BoxCollider* m_Collider = nullptr;
-    Engine::SpriteRenderer* m_BgSprite = nullptr;
-    Engine::SpriteRenderer* m_DropOutline = nullptr;
+    BoxCollider* m_Collider = nullptr;
+    SpriteRenderer* m_BgSprite = nullptr;
+    SpriteRenderer* m_DropOutline = nullptr;
     std::string m_GearPickSound;
     std::string m_GearAssignSound;
     std::string m_MergeSound;
@@ -49,8 +44,9 @@ public:
 private:
     void OnFirstFrame() override;
     void OnPointerUp(const Engine::PointerEvent&) override;
-    void OnTriggerEnter(Engine::BoxCollider& other);
+    void OnTriggerEnter(BoxCollider& other);
     void Merge(Gear& gear);
+    void Swap(Gear& gear);
 
     Gear* _currentGear = nullptr;
 };

@@ -2,41 +2,34 @@
 
 #include <array>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class CanvasGroup;
-class Image;
-class Label;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 class Gear;
-class GearDataSo;
-class GearDb;
+struct GearDataSo;
+struct GearDb;
 class StatInfoUi;
 enum class GearType;
 
 /// The panel that explains the piece under the player's finger.
-class GearTooltip : public Engine::Component {
+class GearTooltip : public Component {
 public:
-    static inline Engine::Ref<GearTooltip> Instance;
+    static inline Ref<GearTooltip> Instance;
 
-    Engine::CanvasGroup* m_GearCanvasGroup = nullptr;
-    Engine::Image* m_Head = nullptr;
-    Engine::Image* m_TierBackground = nullptr;
-    Engine::Label* m_GearTitle = nullptr;
-    Engine::Label* m_TierText = nullptr;
-    Engine::Image* m_GearSprite = nullptr;
+    CanvasGroup* m_GearCanvasGroup = nullptr;
+    Image* m_Head = nullptr;
+    Image* m_TierBackground = nullptr;
+    Label* m_GearTitle = nullptr;
+    Label* m_TierText = nullptr;
+    Image* m_GearSprite = nullptr;
     /// Attack or health, then range.
     std::array<StatInfoUi*, 2> m_Stats{};
-    Engine::Label* m_StatMessage = nullptr;
+    Label* m_StatMessage = nullptr;
     const GearDb* m_GearDb = nullptr;
     GearType m_TestType{};
 
-    Engine::Event<const Gear&> OnGearPickup;
+    Event<const Gear&> OnGearPickup;
 
     static void ShowGearToolTip(const Gear& gear);
     static void HideToolTip();
@@ -52,7 +45,7 @@ private:
     void ShowTitle(const GearDataSo& data);
     void ShowDetails(const GearDataSo& data, int buff);
 
-    Engine::Sequence _animation;
+    Sequence _animation;
 };
 
 }  // namespace Telvaro

@@ -3,18 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class Label;
-class ParticleSystem;
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 class Character;
-class CharacterConfigData;
+struct CharacterConfigData;
 class Gear;
 class GearCell;
 class LoadoutToolTip;
@@ -22,18 +16,18 @@ class SpriteProgress;
 enum class BuffType;
 
 /// One door of the camp with its cells. Once open, it sends its kind of soldier through them all night.
-class Loadout : public Engine::Component {
+class Loadout : public Component {
 public:
     bool IsLocked = true;
     LoadoutToolTip* ToolTip = nullptr;
 
-    Engine::Vec3 m_SpawnPosOffset;
+    Vec3 m_SpawnPosOffset;
     float m_SpawnDelay = 0;
-    Engine::SpriteRenderer* m_DoorSprite = nullptr;
-    Engine::SpriteRenderer* m_DoorLockIcon = nullptr;
-    Engine::Label* m_DayUnlockText = nullptr;
+    SpriteRenderer* m_DoorSprite = nullptr;
+    SpriteRenderer* m_DoorLockIcon = nullptr;
+    Label* m_DayUnlockText = nullptr;
     SpriteProgress* m_ProgressImage = nullptr;
-    Engine::ParticleSystem* m_Particle = nullptr;
+    ParticleSystem* m_Particle = nullptr;
     /// Caps the soldiers of the whole level.
     bool m_HasSpawnCount = false;
     int m_SpawnCount = 0;
@@ -70,8 +64,8 @@ private:
     float _spawnTimer = 0;
     Character* _character = nullptr;
     int _spawnCount = 0;
-    Engine::Sequence _doorSequence;
-    std::vector<Engine::Vec2> _path;
+    Sequence _doorSequence;
+    std::vector<Vec2> _path;
 };
 
 }  // namespace Telvaro

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "game/level/camp/TooltipInfo.h"
-
-namespace Engine {
-class ParticleSystem;
-struct Sprite;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -14,13 +9,13 @@ class Gear;
 class Loadout;
 
 /// Shows the attack and health of a loadout's soldiers by day, and previews what a held piece would make of them.
-class LoadoutToolTip : public Engine::Component {
+class LoadoutToolTip : public Component {
 public:
     Loadout* m_Loadout = nullptr;
-    Engine::Node* m_TooltipParent = nullptr;
-    Engine::ParticleSystem* m_GodRay = nullptr;
-    const Engine::Sprite* m_MeleeIcon = nullptr;
-    const Engine::Sprite* m_RangeIcon = nullptr;
+    Node* m_TooltipParent = nullptr;
+    ParticleSystem* m_GodRay = nullptr;
+    const Sprite* m_MeleeIcon = nullptr;
+    const Sprite* m_RangeIcon = nullptr;
     TooltipInfo m_AttackInfo;
     TooltipInfo m_DefInfo;
 
@@ -34,8 +29,8 @@ private:
     void SyncTextWithActualValues();
 
     bool _isActive = false;
-    Engine::Sequence _revealSequence;
-    Engine::Sequence _closeSequence;
+    Sequence _revealSequence;
+    Sequence _closeSequence;
 };
 
 }  // namespace Telvaro

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -14,9 +14,9 @@ class PreBattleUi;
 enum class BuffType;
 
 /// The registry of the loadouts, which are its children, and of their cells.
-class LoadoutsManager : public Engine::Component {
+class LoadoutsManager : public Component {
 public:
-    static inline Engine::Ref<LoadoutsManager> Instance;
+    static inline Ref<LoadoutsManager> Instance;
 
     PreBattleUi* m_PreBattleUi = nullptr;
 

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/graphics/MaterialProperties.h"
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class SpriteRenderer;
-struct Sprite;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// A picture that fills up over a dim copy of itself, with a glow that keeps rising through it.
-class SpriteProgress : public Engine::Component {
+class SpriteProgress : public Component {
 public:
-    Engine::SpriteRenderer* m_OuterProgress = nullptr;
-    Engine::SpriteRenderer* m_InnerProgress = nullptr;
+    SpriteRenderer* m_OuterProgress = nullptr;
+    SpriteRenderer* m_InnerProgress = nullptr;
     /// The fill at progress 0 and 1.
     float m_ProgressStartAt = 0;
     float m_ProgressEndAt = 1;
 
     bool m_DisableGlow = false;
-    Engine::SpriteRenderer* m_GlowImage = nullptr;
-    Engine::Node* m_GlowTransform = nullptr;
+    SpriteRenderer* m_GlowImage = nullptr;
+    Node* m_GlowTransform = nullptr;
     float m_GlowStartY = 0;
     float m_GlowEndY = 0;
     float m_Interval = 0;
@@ -30,7 +24,7 @@ public:
     float m_FadeInsertTime = 0;
 
     void SetProgress(float progress);
-    void SyncSprite(const Engine::Sprite* newSprite);
+    void SyncSprite(const Sprite* newSprite);
 
 private:
     static constexpr Engine::FloatProperty Progress1{"_Progress"};
@@ -38,8 +32,8 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    Engine::Color _glowDefaultColor;
-    Engine::Vec3 _glowStartPos;
+    Color _glowDefaultColor;
+    Vec3 _glowStartPos;
 };
 
 }  // namespace Telvaro

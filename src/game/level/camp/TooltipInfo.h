@@ -1,19 +1,15 @@
 #pragma once
 
-namespace Engine {
-class Label;
-class Node;
-class SpriteRenderer;
-}  // namespace Engine
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// One value of a loadout's tooltip, with the arrow that shows what a held piece would do to it.
 struct TooltipInfo {
-    Engine::Node* Holder = nullptr;
-    Engine::Label* BaseStatValueText = nullptr;
-    Engine::SpriteRenderer* ArrowIcon = nullptr;
-    Engine::SpriteRenderer* MainIcon = nullptr;
+    Node* Holder = nullptr;
+    Label* BaseStatValueText = nullptr;
+    SpriteRenderer* ArrowIcon = nullptr;
+    SpriteRenderer* MainIcon = nullptr;
     int RawValue = 0;
     int BuffedValue = 0;
 

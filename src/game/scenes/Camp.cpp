@@ -1,0 +1,30 @@
+#include "game/scenes/Camp.h"
+
+#include "game/data/Catalogue.h"
+#include "game/level/camp/ChestManager.h"
+#include "game/level/camp/LoadoutsManager.h"
+#include "game/scenes/camp/ChestProp.h"
+#include "game/scenes/camp/Doors.h"
+#include "game/scenes/camp/GearPanel.h"
+#include "game/scenes/camp/GearPiece.h"
+
+namespace Telvaro {
+
+ChestManager& BuildCamp(Node& parent, PreBattleUi& preBattleUi) {
+    constexpr float ChestY = -1.8f;
+    BuildDoors(parent).m_PreBattleUi = &preBattleUi;
+    BuildGearPanel(parent);
+
+    auto& manager = parent.AddChild("Deck", {0, ChestY, 0}).Add<ChestManager>();
+    manager.m_Chest = &BuildChest(parent, ChestY);
+    manager.m_GearDb = &GetCatalogue().GearDatabase;
+    manager.m_GearTemplate = BuildGearPiece;
+    manager.m_PreBattleUi = &preBattleUi;
+    manager.m_EquipmentPosY = 0.55f;
+    // As tight as the frames allow, so that seven pieces are within reach on a phone.
+    manager.m_EquipmentXDistance = 0.48f;
+    manager.m_EquipmentTakeOutSound = "gear_take_out";
+    return manager;
+}
+
+}  // namespace Telvaro
