@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetPack.h"
 #include "engine/services/Log.h"
-#include "host/files/InstalledPack.h"
+#include "host/native/InstalledPack.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "host/files/InstalledPack.h"
+#include "host/native/InstalledPack.h"
 
 #include <filesystem>
 
