@@ -1,6 +1,7 @@
 #include "playtest/session/Sight.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
@@ -46,6 +47,14 @@ std::string PlainText(std::string_view text) {
     return plain;
 }
 
+/// Asked of every node at every look, where `Node::Get`'s casts would be most of a playtest's time.
+const Label* LabelOf(const Node& node) {
+    for (const Component* component : node.Components()) {
+        if (&typeid(*component) == &typeid(Label)) return static_cast<const Label*>(component);
+    }
+    return nullptr;
+}
+
 bool IsLegible(const Label& label, float inheritedAlpha) {
     return label.IsRunning() && !label.m_Text.empty() && label.m_VisibleCharacters > 0 &&
            label.m_Color.a * inheritedAlpha >= FaintestAlpha;
@@ -67,13 +76,12 @@ void VisitActive(Node& node, const Visitor& visit) {
 
 void AddWorldLabels(std::vector<Spot>& labels) {
     if (!Camera::Main()) return;
-    for (Label* label : Label::InWorld()) {
-        if (!IsLegible(*label, 1)) continue;
-        Node& node = label->GetNode();
-        if (node.LocalToWorld().Bounds({{}, Vec2(1)}).IsEmpty()) continue;
+    VisitActive(GetWorld().Root(), [&](Node& node) {
+        const Label* label = node.AsRect() ? nullptr : LabelOf(node);
+        if (!label || !IsLegible(*label, 1) || node.LocalToWorld().Bounds({{}, Vec2(1)}).IsEmpty()) return;
         const Vec2 position = Camera::Main()->WorldToScreen(node.Position());
         if (WholeScreen().Contains(position)) labels.push_back({&node, PlainText(label->m_Text), position});
-    }
+    });
 }
 
 void AddCanvasLabels(const Canvas& canvas, std::vector<Spot>& labels) {
@@ -81,7 +89,7 @@ void AddCanvasLabels(const Canvas& canvas, std::vector<Spot>& labels) {
         if (state.Tint.a < FaintestAlpha) return;
         if (HidesEverything(canvas, rect, toCanvas, state)) labels.clear();
 
-        const Label* label = rect.Get<Label>();
+        const Label* label = LabelOf(rect);
         if (!label || !IsLegible(*label, state.Tint.a) || toCanvas.Bounds({{}, Vec2(1)}).IsEmpty()) return;
         const Vec2 centre = toCanvas.Bounds(rect.LocalBounds()).Centre();
         const Vec2 position = canvas.CanvasToScreen(centre);
