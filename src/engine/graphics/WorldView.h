@@ -28,6 +28,10 @@ public:
 
     void Add(Graphic& graphic);
     void Remove(Graphic& graphic) { _graphics.Remove(graphic._worldSlot); }
+    template <class Visitor>
+    void ForEach(Visitor visit) {
+        _graphics.ForEach(visit);
+    }
     void Draw(const Camera& camera, Painter& painter);
 
 private:

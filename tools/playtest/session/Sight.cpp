@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -47,12 +48,13 @@ std::string PlainText(std::string_view text) {
     return plain;
 }
 
-/// Asked of every node at every look, where `Node::Get`'s casts would be most of a playtest's time.
-const Label* LabelOf(const Node& node) {
-    for (const Component* component : node.Components()) {
-        if (&typeid(*component) == &typeid(Label)) return static_cast<const Label*>(component);
-    }
-    return nullptr;
+/// Asked of everything on the screen at every look, where `dynamic_cast` would take most of a playtest's time.
+const Label* AsLabel(const Component& component) {
+    return &typeid(component) == &typeid(Label) ? static_cast<const Label*>(&component) : nullptr;
+}
+
+bool IsFlat(const Affine& space) {
+    return space.X == Vec3(0) || space.Y == Vec3(0);
 }
 
 bool IsLegible(const Label& label, float inheritedAlpha) {
@@ -76,9 +78,10 @@ void VisitActive(Node& node, const Visitor& visit) {
 
 void AddWorldLabels(std::vector<Spot>& labels) {
     if (!Camera::Main()) return;
-    VisitActive(GetWorld().Root(), [&](Node& node) {
-        const Label* label = node.AsRect() ? nullptr : LabelOf(node);
-        if (!label || !IsLegible(*label, 1) || node.LocalToWorld().Bounds({{}, Vec2(1)}).IsEmpty()) return;
+    GetWorldView().ForEach([&](const Graphic& graphic) {
+        const Label* label = AsLabel(graphic);
+        if (!label || !IsLegible(*label, 1) || IsFlat(label->GetNode().LocalToWorld())) return;
+        Node& node = label->GetNode();
         const Vec2 position = Camera::Main()->WorldToScreen(node.Position());
         if (WholeScreen().Contains(position)) labels.push_back({&node, PlainText(label->m_Text), position});
     });
@@ -86,15 +89,18 @@ void AddWorldLabels(std::vector<Spot>& labels) {
 
 void AddCanvasLabels(const Canvas& canvas, std::vector<Spot>& labels) {
     canvas.Visit([&](RectNode& rect, const Affine& toCanvas, const Inherited& state) {
-        if (state.Tint.a < FaintestAlpha) return;
+        if (state.Tint.a < FaintestAlpha || IsFlat(toCanvas)) return false;
         if (HidesEverything(canvas, rect, toCanvas, state)) labels.clear();
 
-        const Label* label = LabelOf(rect);
-        if (!label || !IsLegible(*label, state.Tint.a) || toCanvas.Bounds({{}, Vec2(1)}).IsEmpty()) return;
-        const Vec2 centre = toCanvas.Bounds(rect.LocalBounds()).Centre();
-        const Vec2 position = canvas.CanvasToScreen(centre);
-        if (!WholeScreen().Contains(position) || (state.Clip && !state.Clip->Contains(centre))) return;
-        labels.push_back({&rect, PlainText(label->m_Text), position});
+        for (const Component* component : rect.Components()) {
+            const Label* label = AsLabel(*component);
+            if (!label || !IsLegible(*label, state.Tint.a)) continue;
+            const Vec2 centre = toCanvas.Point(rect.LocalBounds().Centre());
+            const Vec2 position = canvas.CanvasToScreen(centre);
+            if (!WholeScreen().Contains(position) || (state.Clip && !state.Clip->Contains(centre))) continue;
+            labels.push_back({&rect, PlainText(label->m_Text), position});
+        }
+        return true;
     });
 }
 
