@@ -1,0 +1,15 @@
+#include "game/data/loading/ReadCatalogue.h"
+
+namespace Telvaro {
+
+void ReadCatalogue(DataReader& reader, Catalogue& catalogue) {
+    ReadEconomy(reader, catalogue);
+    ReadGear(reader, catalogue);
+    ReadUnits(reader, catalogue);
+    ReadProjectiles(reader, catalogue);
+    ReadCampaign(reader, catalogue);
+    ReadUpgrades(reader, catalogue);
+    ReadLeagues(reader, catalogue);
+}
+
+}  // namespace Telvaro
