@@ -82,7 +82,7 @@ Manner MannerOf(const CharacterConfigData& config) {
     const SpriteLibraryAsset& sheet = *config.m_CharacterSpriteLibrary;
     Technique technique = TechniqueOf(config.AttackType);
     if (IsSoldier(config)) {
-        technique = Technique::Punch;
+        technique = config.AttackType == AttackType::Melee ? Technique::Punch : Technique::Throw;
     } else if (!sheet.GetSprite("weapon")) {
         technique = technique == Technique::Cast ? Technique::Breathe : Technique::Lunge;
     }
