@@ -21,12 +21,6 @@ void WriteDataFiles(const Path& folder, PackFormat::Writer& writer, std::vector<
     }
 }
 
-std::string Seal(const std::string& body) {
-    PackFormat::Writer checksum;
-    checksum.Write(PackFormat::Hash(body));
-    return std::string(PackFormat::Signature) + checksum.Bytes() + body;
-}
-
 }  // namespace
 
 Outcome BakePack(const Path& assets, const Path& cache, std::uint64_t toolVersion) {
@@ -63,7 +57,7 @@ Outcome BakePack(const Path& assets, const Path& cache, std::uint64_t toolVersio
     WriteDataFiles(assets / "data", body, outcome.Errors);
     if (!outcome.Errors.empty()) return outcome;
 
-    outcome.Pack = Seal(body.Bytes());
+    outcome.Pack = PackFormat::Seal(body.Bytes());
     outcome.Summary = fmt::format("{:.1f} M texels on {} page(s) in {} KB, sound {} KB, data {} KB",
                                   atlas.TexelCount() / 1e6, atlas.PageCount(), soundStart / 1000,
                                   (dataStart - soundStart) / 1000, (body.Bytes().size() - dataStart) / 1000);

@@ -67,6 +67,13 @@ private:
     std::string _bytes;
 };
 
+/// Puts the signature and the checksum before the rest of a pack.
+inline std::string Seal(const std::string& body) {
+    Writer checksum;
+    checksum.Write(Hash(body));
+    return std::string(Signature) + checksum.Bytes() + body;
+}
+
 /// Reads what a `Writer` wrote. Past the end it leaves values as they were, and has failed for good.
 class Reader {
 public:
