@@ -7,6 +7,8 @@
 
 #include "host/native/CommandLine.h"
 #include "host/offscreen/Picture.h"
+#include "playtest/bots/Monkey.h"
+#include "playtest/bots/Player.h"
 #include "playtest/session/Session.h"
 #include "playtest/session/Sight.h"
 
@@ -51,6 +53,7 @@ std::span<const Script::Command> Script::Commands() {
         {"press", "T", "put the finger down", &Script::Press},
         {"move", "T", "move it", &Script::Move},
         {"release", "", "lift it", &Script::Release},
+        {"play", "BOT [SECONDS]", "greedy or idle, until an end screen is up; or monkey, for SECONDS", &Script::Play},
         {"restart", "", "quit, and launch again with the same store", &Script::Restart},
         {"targets", "", "print what can be touched", &Script::PrintTargets},
         {"texts", "", "print the visible labels", &Script::PrintTexts},
@@ -142,6 +145,21 @@ bool Script::Release(Arguments) {
 
 bool Script::Restart(Arguments) {
     return _session.Launch(_error);
+}
+
+bool Script::Play(Arguments arguments) {
+    const std::string_view bot = arguments[0];
+    if (bot == "monkey" && arguments.size() == 2) {
+        float seconds = 0;
+        if (!ReadSeconds(arguments[1], seconds)) return false;
+        Monkey(_session).Play(seconds);
+        return true;
+    }
+    if ((bot != "greedy" && bot != "idle") || arguments.size() != 1) {
+        return Fail("the forms are: play greedy, play idle and play monkey SECONDS");
+    }
+    Player player(_session, bot == "greedy" ? Player::Style::Greedy : Player::Style::Idle);
+    return player.PlayLevel() || Fail("no level came to an end");
 }
 
 bool Script::PrintTargets(Arguments) {

@@ -49,6 +49,7 @@ private:
     bool Move(Arguments arguments);
     bool Release(Arguments arguments);
     bool Restart(Arguments arguments);
+    bool Play(Arguments arguments);
     bool PrintTargets(Arguments arguments);
     bool PrintTexts(Arguments arguments);
     bool PrintStore(Arguments arguments);

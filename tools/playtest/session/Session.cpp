@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/Game.h"
 #include "host/offscreen/OffscreenRenderer.h"
+#include "playtest/session/LevelResult.h"
 #include "playtest/session/Sight.h"
 
 namespace Telvaro {
@@ -53,13 +54,18 @@ void Session::Quit() {
 
 void Session::Step() {
     _runtime->Step(1 / static_cast<float>(Options.Fps));
-    if (--_framesUntilLook <= 0) TraceNewLabels();
+    if (Options.TracesLabels && --_framesUntilLook <= 0) TraceNewLabels();
+    TraceResult();
     OnStep.Raise();
 }
 
 void Session::Wait(float seconds) {
-    for (long frames = FramesIn(seconds); frames > 0; --frames) Step();
+    Pass(seconds);
     _firstNewLine = Host.Recorded.Lines().size();
+}
+
+void Session::Pass(float seconds) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames) Step();
 }
 
 bool Session::Until(const std::function<bool()>& condition, float seconds) {
@@ -127,6 +133,12 @@ void Session::TraceNewLabels() {
         if (isNew && std::find(texts.begin(), text, *text) == text) Host.Recorded.Add("seen", *text);
     }
     _seenTexts = std::move(texts);
+}
+
+void Session::TraceResult() {
+    const std::optional<LevelResult> result = LevelResult::OnScreen();
+    if (result && !_isEndScreenUp) Host.Recorded.Add("result", result->Text());
+    _isEndScreenUp = result.has_value();
 }
 
 }  // namespace Telvaro

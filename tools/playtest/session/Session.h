@@ -24,6 +24,8 @@ struct SessionOptions {
     int Height = 1920;
     Engine::Insets Unsafe;
     int Fps = 60;
+    /// The "seen" lines, without which a session steps faster and `Until` finds no new labels.
+    bool TracesLabels = true;
 };
 
 /// The real game with a fixed frame time and no window. One session at a time may be running.
@@ -49,7 +51,9 @@ public:
     Engine::Runtime& GetRuntime() { return *_runtime; }
 
     void Step();
+    /// Steps for a time. After `Wait` the trace lines so far are no longer new to `Until`; after `Pass` they are.
     void Wait(float seconds);
+    void Pass(float seconds);
     /// Steps until the condition holds; false if it still doesn't after that time.
     bool Until(const std::function<bool()>& condition, float seconds = Patience);
     /// Steps until a visible label or a new trace line contains the text. A line is new if it came after the last wait.
@@ -71,6 +75,7 @@ public:
 private:
     long FramesIn(float seconds) const;
     void TraceNewLabels();
+    void TraceResult();
 
     const Engine::AssetPack& _assets;
     std::optional<Engine::Runtime> _runtime;
@@ -79,6 +84,7 @@ private:
     std::size_t _firstNewLine = 0;
     long _framesUntilLook = 0;
     std::vector<std::string> _seenTexts;
+    bool _isEndScreenUp = false;
 };
 
 }  // namespace Telvaro

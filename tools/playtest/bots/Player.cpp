@@ -1,0 +1,147 @@
+#include "playtest/bots/Player.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "game/foundation/Constants.h"
+#include "game/level/battle/Character.h"
+#include "game/level/camp/Chest.h"
+#include "game/level/camp/ChestManager.h"
+#include "game/level/camp/Gear.h"
+#include "game/level/camp/GearCell.h"
+#include "game/level/flow/CombatManager.h"
+#include "game/level/flow/GameManager.h"
+#include "game/level/screens/GameOverUi.h"
+#include "game/level/screens/HudUi.h"
+#include "game/level/screens/LevelCompleteUI.h"
+#include "game/level/screens/PreBattleUi.h"
+#include "game/level/screens/RoulletUI.h"
+#include "game/level/screens/SpecialCharacterButton.h"
+#include "game/shell/widgets/ButtonPlus.h"
+#include "playtest/bots/GearChoice.h"
+#include "playtest/session/Session.h"
+#include "playtest/session/Sight.h"
+
+namespace Telvaro {
+
+namespace {
+
+/// The seconds between two looks at the screen.
+constexpr float Glance = 0.25f;
+/// Long enough for pieces to land, and for a door that is opening to finish.
+constexpr float DealTime = 1.5f;
+constexpr float MoveTime = 0.4f;
+constexpr int RerollsPerDay = 2;
+/// More than any deck is worth: it ends the day even if drags stop working.
+constexpr int MovesPerDeck = 24;
+constexpr float LongestNight = 300;
+
+Vec2 ScreenCentre(Node& object) {
+    return Sight::ScreenBounds(object).Centre();
+}
+
+/// Steps a glance at a time until the condition holds.
+template <class Condition>
+bool Watch(Session& session, float seconds, Condition condition) {
+    for (; seconds > 0; seconds -= Glance) {
+        if (condition()) return true;
+        session.Pass(Glance);
+    }
+    return false;
+}
+
+bool IsDeckDealt() {
+    const PreBattleUi& panel = *GameManager::Instance->m_PreBattleUi;
+    return panel.IsShown() && panel.m_BattleButton->m_Interactable;
+}
+
+bool IsFighting() {
+    return CombatManager::Instance->IsCombatRunning;
+}
+
+bool IsEnemyOnField() {
+    const std::vector<Character*>& enemies = CombatManager::Instance->ActiveEnemyCharacters;
+    return std::any_of(enemies.begin(), enemies.end(), [](const Character* enemy) {
+        return enemy->GetNode().Position().x < Constants::CharacterMoveBoundXAbs;
+    });
+}
+
+}  // namespace
+
+std::optional<LevelResult> Player::PlayLevel() {
+    // A script may hand over in the middle of a night.
+    if (CombatManager::Instance && IsFighting()) PlayNight();
+    while (PlayDay() && PlayNight()) continue;
+    return LevelResult::OnScreen();
+}
+
+bool Player::PlayDay() {
+    if (!Watch(_session, Session::Patience, [] { return ChestManager::Instance != nullptr; })) return false;
+    const PreBattleUi& panel = *GameManager::Instance->m_PreBattleUi;
+
+    for (int rerolls = 0;; ++rerolls) {
+        // A script may hand over a day whose chest is open already.
+        if (!IsDeckDealt() && !OpenChest()) return false;
+        if (_style == Style::Idle) break;
+        ArrangeGear();
+        if (rerolls == RerollsPerDay || !Tap(panel.m_RerollButton->GetNode())) break;
+    }
+    return TapWhenReady(panel.m_BattleButton->GetNode());
+}
+
+bool Player::PlayNight() {
+    return Watch(_session, Session::Patience, IsFighting) && Watch(_session, LongestNight, [this] {
+               if (_style == Style::Greedy && IsEnemyOnField()) CallHeroes();
+               return !IsFighting();
+           });
+}
+
+bool Player::LeaveEndScreen() {
+    const std::optional<LevelResult> result = LevelResult::OnScreen();
+    if (!result) return false;
+    const GameManager& game = *GameManager::Instance;
+    Node& button = result->Won ? game.m_levelCompleteUI->m_ClaimButton->GetNode()
+                               : game.m_GameOverUi->GetNode().GetInChildren<RoulletUI>()->m_NoThanksButton->GetNode();
+    return TapWhenReady(button) &&
+           _session.Until([] { return Engine::GetScenes().ActiveIndex() == Constants::MAIN_MENU_SCENE_INDEX; });
+}
+
+bool Player::OpenChest() {
+    Watch(_session, Session::Patience, [this] {
+        Tap(ChestManager::Instance->m_Chest->GetNode());
+        return IsDeckDealt() || LevelResult::OnScreen();
+    });
+    if (!IsDeckDealt()) return false;
+    _session.Pass(DealTime);
+    return true;
+}
+
+void Player::ArrangeGear() {
+    for (int moves = 0; moves < MovesPerDeck; ++moves) {
+        const std::optional<GearChoice> choice = GearChoice::Best();
+        if (!choice) return;
+        _session.Drag(ScreenCentre(choice->Piece->GetNode()), ScreenCentre(choice->Cell->GetNode()));
+        _session.Pass(MoveTime);
+    }
+}
+
+void Player::CallHeroes() {
+    for (auto* hero : GameManager::Instance->m_HudUi->GetNode().GetAllInChildren<SpecialCharacterButton>()) {
+        if (hero->m_Button->m_Interactable) Tap(hero->m_Button->GetNode());
+    }
+}
+
+bool Player::Tap(Node& object) {
+    const Vec2 centre = ScreenCentre(object);
+    if (Engine::GetPointer().TargetAt(centre) != &object) return false;
+    _session.Tap(centre);
+    return true;
+}
+
+bool Player::TapWhenReady(Node& object) {
+    return Watch(_session, Session::Patience, [&] { return Tap(object); });
+}
+
+}  // namespace Telvaro
