@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/data/Catalogue.h"
 #include "game/foundation/Constants.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/shell/ShellScenes.h"
 #include "game/shell/ResetStatics.h"
 #include "game/shell/SystemRoot.h"
@@ -26,6 +27,7 @@ struct SceneEntry {
 constexpr SceneEntry AllScenes[] = {
     {"", Constants::ANALYTICS_SCENE_INDEX, BuildStartScene},
     {"splash", Constants::SPLASH_SCENE_INDEX, BuildSplashScene},
+    {"level", Constants::GAMEPLAY_SCENE_INDEX, BuildLevelScene},
 };
 
 std::string UnknownSceneMessage(std::string_view name) {

@@ -107,74 +107,41 @@ std::vector<Key> Idling(Gait gait) {
 }
 
 std::vector<Key> Running(Gait gait) {
+    // clang-format off
     switch (gait) {
         case Gait::Walk:
             return Cycle(0.44f, {
-                                    {.Squash = 0.05f,
-                                     .Lean = -7,
-                                     .Head = 2,
-                                     .Arm = 16,
-                                     .Weapon = -10,
-                                     .OffArm = -24,
-                                     .Leg = -36,
-                                     .OffLeg = 36},
-                                    {.Y = 10, .Squash = -0.04f, .Lean = -4, .Head = 5, .Extra = -9},
-                                    {.Squash = 0.05f,
-                                     .Lean = -7,
-                                     .Head = -1,
-                                     .Arm = -12,
-                                     .Weapon = 8,
-                                     .OffArm = 20,
-                                     .Leg = 30,
-                                     .OffLeg = -30},
-                                    {.Y = 10, .Squash = -0.04f, .Lean = -4, .Head = 5, .Extra = -9},
-                                });
+                {.Squash = 0.05f, .Lean = -7, .Head = 2, .Arm = 16, .Weapon = -10, .OffArm = -24, .Leg = -36,
+                 .OffLeg = 36},
+                {.Y = 10, .Squash = -0.04f, .Lean = -4, .Head = 5, .Extra = -9},
+                {.Squash = 0.05f, .Lean = -7, .Head = -1, .Arm = -12, .Weapon = 8, .OffArm = 20, .Leg = 30,
+                 .OffLeg = -30},
+                {.Y = 10, .Squash = -0.04f, .Lean = -4, .Head = 5, .Extra = -9},
+            });
         case Gait::Stomp:
             return Cycle(0.9f, {
-                                   {.Squash = 0.04f,
-                                    .Lean = -5,
-                                    .Head = -2,
-                                    .Arm = 7,
-                                    .Weapon = -6,
-                                    .OffArm = -12,
-                                    .Leg = -20,
-                                    .OffLeg = 20},
-                                   {.Y = 9, .Tumble = 2, .Squash = -0.02f, .Head = 2, .Extra = 12},
-                                   {.Squash = 0.04f,
-                                    .Lean = -5,
-                                    .Head = -2,
-                                    .Arm = -7,
-                                    .Weapon = 3,
-                                    .OffArm = 10,
-                                    .Leg = 20,
-                                    .OffLeg = -20},
-                                   {.Y = 9, .Tumble = -2, .Squash = -0.02f, .Head = 2, .Extra = 12},
-                               });
+                {.Squash = 0.04f, .Lean = -5, .Head = -2, .Arm = 7, .Weapon = -6, .OffArm = -12, .Leg = -20,
+                 .OffLeg = 20},
+                {.Y = 9, .Tumble = 2, .Squash = -0.02f, .Head = 2, .Extra = 12},
+                {.Squash = 0.04f, .Lean = -5, .Head = -2, .Arm = -7, .Weapon = 3, .OffArm = 10, .Leg = 20,
+                 .OffLeg = -20},
+                {.Y = 9, .Tumble = -2, .Squash = -0.02f, .Head = 2, .Extra = 12},
+            });
         case Gait::Gallop:
             return Cycle(0.36f, {
-                                    {.Y = 12,
-                                     .Tumble = 5,
-                                     .Squash = 0.06f,
-                                     .Head = -4,
-                                     .Arm = 48,
-                                     .OffArm = 34,
-                                     .Leg = -42,
-                                     .OffLeg = -30,
-                                     .Extra = 16},
-                                    {.Tumble = -4,
-                                     .Squash = -0.04f,
-                                     .Head = 5,
-                                     .Arm = -32,
-                                     .OffArm = -42,
-                                     .Leg = 32,
-                                     .OffLeg = 42,
-                                     .Extra = -10},
-                                });
+                {.Y = 12, .Tumble = 5, .Squash = 0.06f, .Head = -4, .Arm = 48, .OffArm = 34, .Leg = -42, .OffLeg = -30,
+                 .Extra = 16},
+                {.Tumble = -4, .Squash = -0.04f, .Head = 5, .Arm = -32, .OffArm = -42, .Leg = 32, .OffLeg = 42,
+                 .Extra = -10},
+            });
         case Gait::Fly: return Cycle(0.28f, {WingsUp, WingsDown});
         case Gait::Float:
-            return Cycle(1.4f, {{.Y = 6, .Lean = -4, .Head = 3, .Extra = -6},
-                                {.Y = 20, .Lean = -6, .Head = 5, .OffArm = -8, .Extra = -14}});
+            return Cycle(1.4f, {
+                {.Y = 6, .Lean = -4, .Head = 3, .Extra = -6},
+                {.Y = 20, .Lean = -6, .Head = 5, .OffArm = -8, .Extra = -14},
+            });
     }
+    // clang-format on
     return {};
 }
 
@@ -184,120 +151,65 @@ struct Blow {
 };
 
 Blow BlowOf(Technique technique) {
+    // clang-format off
     switch (technique) {
         case Technique::Punch:
-            return {{.X = -7, .Squash = 0.06f, .Lean = 10, .Arm = -35, .Reach = -8, .OffArm = 25},
-                    {.X = 22, .Lean = -14, .Head = 7, .Arm = 55, .Reach = 13, .OffArm = -40, .Leg = -25, .OffLeg = 15}};
+            return {
+                {.X = -7, .Squash = 0.06f, .Lean = 10, .Arm = -35, .Reach = -8, .OffArm = 25},
+                {.X = 22, .Lean = -14, .Head = 7, .Arm = 55, .Reach = 13, .OffArm = -40, .Leg = -25, .OffLeg = 15},
+            };
         case Technique::Lunge:
-            return {{.X = -14, .Tumble = 6, .Squash = 0.12f, .Head = 14, .Arm = 20, .OffArm = -25, .Extra = 25},
-                    {.X = 34,
-                     .Y = 6,
-                     .Tumble = -9,
-                     .Squash = -0.04f,
-                     .Head = -12,
-                     .Arm = 45,
-                     .OffArm = 35,
-                     .Leg = -35,
-                     .OffLeg = -25,
-                     .Extra = -30}};
+            return {
+                {.X = -14, .Tumble = 6, .Squash = 0.12f, .Head = 14, .Arm = 20, .OffArm = -25, .Extra = 25},
+                {.X = 34, .Y = 6, .Tumble = -9, .Squash = -0.04f, .Head = -12, .Arm = 45, .OffArm = 35, .Leg = -35,
+                 .OffLeg = -25, .Extra = -30},
+            };
         case Technique::Breathe:
-            return {{.X = -6, .Squash = -0.05f, .Lean = 9, .Head = 22, .Arm = 30, .OffArm = 30, .Extra = -14},
-                    {.X = 10, .Squash = 0.05f, .Lean = -11, .Head = -6, .Arm = -20, .OffArm = -20, .Extra = 24}};
+            return {
+                {.X = -6, .Squash = -0.05f, .Lean = 9, .Head = 22, .Arm = 30, .OffArm = 30, .Extra = -14},
+                {.X = 10, .Squash = 0.05f, .Lean = -11, .Head = -6, .Arm = -20, .OffArm = -20, .Extra = 24},
+            };
         case Technique::Swing:
             return {
                 {.X = -6, .Squash = -0.04f, .Lean = 9, .Head = -4, .Arm = 72, .Reach = 4, .Weapon = -28, .OffArm = 15},
-                {.X = 18,
-                 .Squash = 0.06f,
-                 .Lean = -14,
-                 .Head = 8,
-                 .Arm = 6,
-                 .Reach = 7,
-                 .Weapon = -66,
-                 .OffArm = -35,
-                 .Leg = -22,
-                 .OffLeg = 14,
-                 .Extra = -10}};
+                {.X = 18, .Squash = 0.06f, .Lean = -14, .Head = 8, .Arm = 6, .Reach = 7, .Weapon = -58, .OffArm = -35,
+                 .Leg = -22, .OffLeg = 14, .Extra = -10},
+            };
         case Technique::Smash:
-            return {{.X = -5,
-                     .Y = 12,
-                     .Squash = -0.08f,
-                     .Lean = 11,
-                     .Head = 4,
-                     .Arm = 88,
-                     .Weapon = -34,
-                     .OffArm = -40,
-                     .OffLeg = 20},
-                    {.X = 16,
-                     .Squash = 0.12f,
-                     .Lean = -17,
-                     .Head = 6,
-                     .Arm = 2,
-                     .Reach = 5,
-                     .Weapon = -60,
-                     .OffArm = -20,
-                     .Leg = -16,
-                     .Extra = -12}};
+            return {
+                {.X = -5, .Y = 12, .Squash = -0.08f, .Lean = 11, .Head = 4, .Arm = 88, .Weapon = -34, .OffArm = -40,
+                 .OffLeg = 20},
+                {.X = 16, .Squash = 0.12f, .Lean = -17, .Head = 6, .Arm = 2, .Reach = 5, .Weapon = -48, .OffArm = -20,
+                 .Leg = -16, .Extra = -12},
+            };
         case Technique::Throw:
-            return {{.X = -8, .Lean = 14, .Head = -8, .Arm = 95, .Weapon = -40, .OffArm = 25, .OffLeg = 25},
-                    {.X = 10,
-                     .Squash = 0.04f,
-                     .Lean = -13,
-                     .Head = 9,
-                     .Arm = 34,
-                     .Reach = 9,
-                     .Weapon = -80,
-                     .OffArm = -45,
-                     .Leg = -30}};
+            return {
+                {.X = -8, .Lean = 14, .Head = -8, .Arm = 95, .Weapon = -40, .OffArm = 25, .OffLeg = 25},
+                {.X = 10, .Squash = 0.04f, .Lean = -13, .Head = 9, .Arm = 34, .Reach = 9, .Weapon = -80, .OffArm = -45,
+                 .Leg = -30},
+            };
         case Technique::Bow:
-            return {{.X = -3,
-                     .Squash = 0.04f,
-                     .Lean = 8,
-                     .Head = -7,
-                     .Arm = 16,
-                     .Reach = 9,
-                     .Weapon = -12,
-                     .OffArm = -62,
-                     .OffLeg = 14},
-                    {.X = -8,
-                     .Squash = -0.04f,
-                     .Lean = -2,
-                     .Head = 3,
-                     .Arm = 22,
-                     .Reach = 14,
-                     .Weapon = -18,
-                     .OffArm = -20,
-                     .OffLeg = 10}};
+            return {
+                {.X = -3, .Squash = 0.04f, .Lean = 8, .Head = -7, .Arm = 16, .Reach = 9, .Weapon = -12, .OffArm = -62,
+                 .OffLeg = 14},
+                {.X = -8, .Squash = -0.04f, .Lean = -2, .Head = 3, .Arm = 22, .Reach = 14, .Weapon = -18,
+                 .OffArm = -20, .OffLeg = 10},
+            };
         case Technique::Cast:
-            return {{.Y = 9,
-                     .Squash = -0.07f,
-                     .Lean = 6,
-                     .Head = 7,
-                     .Arm = 52,
-                     .Reach = 7,
-                     .Weapon = -48,
-                     .OffArm = -55,
-                     .Extra = -12},
-                    {.X = 6,
-                     .Squash = 0.06f,
-                     .Lean = -8,
-                     .Head = 3,
-                     .Arm = 28,
-                     .Reach = 11,
-                     .Weapon = -50,
-                     .OffArm = -15,
-                     .Extra = 6}};
+            return {
+                {.Y = 9, .Squash = -0.07f, .Lean = 6, .Head = 7, .Arm = 52, .Reach = 7, .Weapon = -48, .OffArm = -55,
+                 .Extra = -12},
+                {.X = 6, .Squash = 0.06f, .Lean = -8, .Head = 3, .Arm = 28, .Reach = 11, .Weapon = -50, .OffArm = -15,
+                 .Extra = 6},
+            };
         case Technique::Gun:
             return {
                 {.X = 3, .Squash = 0.05f, .Lean = -3, .Head = -6, .Reach = 4, .Weapon = 3, .Leg = -12, .OffLeg = 12},
-                {.X = -14,
-                 .Squash = -0.04f,
-                 .Lean = 8,
-                 .Head = 7,
-                 .Reach = -9,
-                 .Weapon = 10,
-                 .OffArm = -35,
-                 .OffLeg = 28}};
+                {.X = -14, .Squash = -0.04f, .Lean = 8, .Head = 7, .Reach = -9, .Weapon = 10, .OffArm = -35,
+                 .OffLeg = 28},
+            };
     }
+    // clang-format on
     return {};
 }
 
@@ -345,34 +257,31 @@ std::vector<Key> Cheering() {
 }
 
 std::vector<Key> Dying() {
-    constexpr Pose Fallen{.X = 30,
-                          .Y = 44,
-                          .Tumble = 82,
-                          .Head = 10,
-                          .Arm = -30,
-                          .Weapon = -20,
-                          .OffArm = 20,
-                          .Leg = 20,
-                          .OffLeg = 34,
-                          .Extra = -30};
-    Pose bounced = Fallen;
-    bounced.Y += 16;
-    bounced.Tumble -= 7;
+    constexpr Pose Slumped{.Y = -14,
+                           .Squash = 0.16f,
+                           .Lean = -20,
+                           .Head = -24,
+                           .Arm = -12,
+                           .Weapon = -38,
+                           .OffArm = 16,
+                           .Leg = -55,
+                           .OffLeg = 55,
+                           .Extra = 14};
     return {
         {0, {}},
-        {0.14f, {.X = -10, .Y = 14, .Squash = -0.1f, .Lean = 10, .Head = 20, .Arm = 55, .OffArm = -60}},
-        {0.42f, {.Tumble = -5, .Squash = 0.08f, .Lean = -8, .Head = -14, .Arm = -20, .Weapon = -25}},
-        {0.78f, Fallen},
-        {0.9f, bounced},
-        {1.02f, Fallen},
+        {0.14f, {.X = -14, .Y = 16, .Squash = -0.1f, .Lean = 12, .Head = 22, .Arm = 55, .OffArm = -60}},
+        {0.36f, {.X = -8, .Tumble = -4, .Lean = -6, .Head = -10, .Arm = 10, .OffArm = -20}},
+        {0.58f, {.X = -8, .Tumble = 5, .Lean = 6, .Head = 14, .Arm = 20, .OffArm = -30}},
+        {0.78f, Exaggerated(Slumped, 1.15f)},
+        {0.95f, Slumped},
     };
 }
 
 /// Keeps a worn weapon clear of the face.
 Pose HoldOf(const Manner& manner) {
     if (!manner.WearsWeapon) return {};
-    if (manner.Fights == Technique::Bow) return {.Arm = 14, .Reach = 5, .Weapon = -20};
-    return {.Weapon = manner.Fights == Technique::Cast ? -20.f : -30.f};
+    if (manner.Fights == Technique::Bow) return {.Arm = 12, .Reach = 11, .Weapon = -22};
+    return {.Weapon = manner.Fights == Technique::Cast ? -24.f : -35.f};
 }
 
 }  // namespace

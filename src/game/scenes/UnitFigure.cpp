@@ -25,6 +25,12 @@ constexpr Part Parts[] = {
     {"armFront", Joint::ArmFront, Joint::Body}, {"weapon", Joint::Weapon, Joint::ArmFront},
 };
 
+int OrderOf(const Sprite* part, const SpriteLibraryAsset& sheet) {
+    int order = 10;
+    for (auto entry = sheet.Entries.begin(); entry->Picture != part; ++entry) order += 10;
+    return order;
+}
+
 void AddShadow(Node& unit, const Sprite& body) {
     const float width = (body.Size.x * 0.8f + 50) / PixelsPerUnit;
     auto& shadow = unit.AddChild("Shadow", {0, 0.01f, 0}).Add<SpriteRenderer>();
@@ -63,7 +69,7 @@ UnitFigure AddFigure(Node& unit, const SpriteLibraryAsset& sheet, Clips clips) {
 
         auto& renderer = node.Add<SpriteRenderer>();
         renderer.m_Sprite = sprite;
-        renderer.m_SortingOrder = OrderOf(part.Is);
+        renderer.m_SortingOrder = OrderOf(sprite, sheet);
         node.Add<Engine::SpriteResolver>().m_Category = part.Category;
         figure.Renderers.push_back(&renderer);
 

@@ -22,13 +22,8 @@ struct UnitFigure {
     Node* At(Joint joint) const { return Animator->m_Joints[static_cast<std::size_t>(joint)]; }
 };
 
-/// Within a figure's sorting group, its parts take these orders, which leaves room for gear between them.
-inline constexpr int OrderOf(Joint joint) {
-    constexpr int Orders[] = {0, 30, 40, 50, 10, 20, 60, 80, 70};
-    return Orders[static_cast<std::size_t>(joint)];
-}
-
-/// Builds the figure and its shadow under `unit`, which becomes their sorting group.
+/// Builds the figure and its shadow under `unit`, which becomes their sorting group. The parts take
+/// sorting orders ten apart, which leaves room for gear between them.
 UnitFigure AddFigure(Node& unit, const SpriteLibraryAsset& sheet, Clips clips);
 
 }  // namespace Telvaro

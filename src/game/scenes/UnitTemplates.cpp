@@ -41,12 +41,13 @@ struct Slot {
     Joint Holder;
     /// From the holder's joint, in reference pixels.
     Vec2 Offset;
+    /// How many places in front of the head it is drawn.
     int Order;
 };
 
-const Slot WeaponSlot{"Weapon", GearCategory::Weapon, Joint::ArmFront, {17, -14}, OrderOf(Joint::Weapon)};
-const Slot ShieldSlot{"Shield", GearCategory::Shield, Joint::ArmBack, {-5, -19}, OrderOf(Joint::Head) + 2};
-const Slot HelmetSlot{"Helmet", GearCategory::Helmet, Joint::Head, {0, 38}, OrderOf(Joint::Head) + 1};
+const Slot WeaponSlot{"Weapon", GearCategory::Weapon, Joint::ArmFront, {17, -14}, 3};
+const Slot ShieldSlot{"Shield", GearCategory::Shield, Joint::ArmBack, {-5, -19}, 2};
+const Slot HelmetSlot{"Helmet", GearCategory::Helmet, Joint::Head, {0, 38}, 1};
 
 bool IsSoldier(const CharacterConfigData& config) {
     return config.IsFriendly && config.SpecialCharacterType == SpecialCharacterType::None;
@@ -106,7 +107,7 @@ GearRenderer AddSlot(UnitFigure& figure, const Slot& slot) {
     Node& node = figure.At(slot.Holder)->AddChild(slot.Name, Vec3(slot.Offset / PixelsPerUnit, 0)).AddChild("Gear");
     GearRenderer gear{.Category = slot.Category};
     gear.Renderer = &node.Add<SpriteRenderer>();
-    gear.Renderer->m_SortingOrder = slot.Order;
+    gear.Renderer->m_SortingOrder = figure.At(Joint::Head)->Get<SpriteRenderer>()->m_SortingOrder + slot.Order;
     gear.Library = &node.Add<SpriteLibrary>();
     gear.Resolver = &node.Add<Engine::SpriteResolver>();
     gear.Resolver->m_Category = "worn";
@@ -139,7 +140,7 @@ ParticleSystem& AddMuzzleFlash(const SpriteRenderer& gun) {
     return AddParticles(gun.GetNode(), {.name = "Muzzle",
                                         .recipe = Particles::MuzzleFlash(),
                                         .at = muzzle / PixelsPerUnit,
-                                        .sortingOrder = OrderOf(Joint::ArmFront) + 1});
+                                        .sortingOrder = gun.m_SortingOrder + 1});
 }
 
 void Arm(CharacterAttack& attack, const UnitFigure& figure, AttackType type) {
