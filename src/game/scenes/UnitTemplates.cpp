@@ -181,6 +181,8 @@ Character& BuildUnit(Node& parent, const CharacterConfigData& config, const Clip
     unit.Add<SpriteFade>().m_Renderers = unit.GetAllInChildren<SpriteRenderer>();
     auto& flash = unit.Add<SpriteFlash>();
     flash.m_FlashMaterial = true;
+    // Brief, or a boss under fire would be white most of the time.
+    flash.m_FlashInDuration = 0.03f;
     flash.m_Renderers = figure.Renderers;
 
     const float height = figure.Bounds.Max.y;
