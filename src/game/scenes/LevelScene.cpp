@@ -20,7 +20,6 @@
 #include "game/scenes/level/PreBattleScreen.h"
 #include "game/scenes/level/Scenery.h"
 #include "game/scenes/level/ToastScreen.h"
-#include "game/shell/AudioManager.h"
 
 namespace Telvaro {
 
@@ -49,7 +48,6 @@ void AddCameras(Node& root) {
 }  // namespace
 
 void BuildLevelScene(Node& root) {
-    root.AddChild("Audio").Add<AudioManager>().m_ButtonSfx = "click";
     AddCameras(root);
     const Scenery scenery = BuildScenery(root);
     BuildAmbience(root, scenery);

@@ -26,8 +26,7 @@ void BuildLoadingScreen(Node& root) {
     loader.m_LoadingSlider = &fill.GetNode().Add<Slider>();
     loader.m_LoadingSlider->m_Fill = &fill;
     loader.m_LoadingSlider->m_Max = 100;
-    loader.m_VersionCodeText =
-        &AddLabel(safe, {.name = "Version", .style = Theme::Note.Sized(32).Tinted(Theme::PlumLight), .at = Bottom(60)});
+    loader.m_VersionCodeText = &AddLabel(safe, {.name = "Version", .style = Theme::Note.Sized(32), .at = Bottom(60)});
 }
 
 }  // namespace Telvaro

@@ -20,7 +20,7 @@ void BuildLoadingScreen(Node& root);
 ShopUi& BuildShop(Node& parent);
 
 /// The camp at dusk under the game's title, which the splash and the loading screen share. It leaves the lowest
-/// 440 pixels of its parent free.
+/// 340 pixels of its parent free.
 void AddTitlePicture(RectNode& parent);
 
 }  // namespace Telvaro

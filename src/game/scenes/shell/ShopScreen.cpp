@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/data/Catalogue.h"
+#include "game/menu/CurrencyUI.h"
 #include "game/scenes/Theme.h"
 #include "game/scenes/shell/ShellScenes.h"
 #include "game/shell/ShopCardItem.h"
@@ -12,7 +13,7 @@
 namespace Telvaro {
 namespace {
 
-constexpr Vec2 CardSize{400, 540};
+constexpr Vec2 CardSize{400, 570};
 constexpr Vec2 ClaimSize{344, 130};
 constexpr float ClaimMargin = 36;
 
@@ -45,9 +46,9 @@ ShopCardItem& AddCard(Node& shelf, const ShopPack& pack, Color color) {
     AddRays(card, {.color = Colors::White, .at = Centre(0, 80), .size = 380});
     AddLabel(card,
              {.name = "Name", .text = pack.Name, .style = Theme::Body.Sized(42), .at = Top(28), .size = Vec2(350, 50)});
-    AddImage(card, {.name = "Picture", .at = Centre(0, 76), .size = Vec2(300, 240)}).m_Sprite = pack.Picture;
+    AddImage(card, {.name = "Picture", .at = Centre(0, 80), .size = Vec2(300, 240)}).m_Sprite = pack.Picture;
     item.m_ShineParticles = {&AddSparkles(card, {.color = Colors::White, .at = Centre(0, 70), .size = 260})};
-    item.m_RewardText = &AddLabel(card, {.name = "Reward", .style = Theme::Title.Sized(68), .at = Centre(0, -56)});
+    item.m_RewardText = &AddLabel(card, {.name = "Reward", .style = Theme::Title.Sized(68), .at = Centre(0, -74)});
 
     const Theme::Look look = pack.NeedsAd ? Theme::Spend : Theme::Confirm;
     AddButtonPicture(card, {.name = "Claim",
@@ -74,13 +75,22 @@ std::vector<ShopCardItem*> AddShelf(Node& body, Placement at, const Currency& cu
     return cards;
 }
 
+void AddBalances(Node& body) {
+    RectNode& row = AddRow(body, {.name = "Balances", .at = Top(18), .size = {0, 84}, .spacing = 60});
+    auto& balances = row.Add<CurrencyUI>();
+    balances.m_GemData = &GetCatalogue().Gems;
+    balances.m_GemText = &AddCounter(row, {.name = "Gems", .icon = "icons/gem", .width = 300}).Value;
+    balances.m_GoldData = &GetCatalogue().Coins;
+    balances.m_GoldText = &AddCounter(row, {.name = "Coins", .width = 300}).Value;
+}
+
 }  // namespace
 
 ShopUi& BuildShop(Node& parent) {
     RectNode& canvas = AddCanvas(parent, {.name = "ShopCanvas", .order = 80});
     auto& shop = AddPanel<ShopUi>(canvas, {.name = "ShopPanel", .shown = false});
     shop.IsPopup = true;
-    const Popup popup = AddPopup(ContentOf(shop), {.title = "Shop", .size = {970, 1480}});
+    const Popup popup = AddPopup(ContentOf(shop), {.title = "Shop", .size = {970, 1530}});
     shop.m_DimedButton = &popup.Dim;
     shop.m_BackButton = &AddRoundButton(
         *popup.Body.Parent(), {.name = "ShopBack", .icon = "icons/back", .at = TopLeft(-30, -36), .sound = "click"});
@@ -88,6 +98,7 @@ ShopUi& BuildShop(Node& parent) {
     popup.Close->GetNode().Name = "ShopClose";
     popup.Close->OnClick.Subscribe(&shop, [] { SystemRoot::HideShopUi(true); });
 
+    AddBalances(popup.Body);
     shop.m_GemCards = AddShelf(popup.Body, AlongBottom(CardSize.y + 56), GetCatalogue().Gems, Color::Hex(0xc27cf5));
     shop.m_CoinCards = AddShelf(popup.Body, AlongBottom(), GetCatalogue().Coins, Color::Hex(0x5db6fa));
     return shop;

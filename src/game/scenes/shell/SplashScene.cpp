@@ -15,7 +15,7 @@ void BuildSplashScene(Node& root) {
     Label& label = AddLabel(AddSafeArea(canvas), {.name = "Tagline",
                                                   .text = "LIVE\nDIE\nUPGRADE\nREPEAT",
                                                   .style = Theme::Title.Tinted(Color::Hex(0x8a73c0)),
-                                                  .at = Bottom(60),
+                                                  .at = Bottom(30),
                                                   .size = Vec2(800, 340)});
     label.m_LineSpacing = 1.05f;
 

@@ -143,7 +143,7 @@ Counter AddCounter(Node& parent, const CounterArgs& args) {
 Image& AddBar(Node& parent, const BarArgs& args) {
     Image& track = AddImage(parent, {.name = args.name, .sprite = "ui/bar_track", .at = args.at, .size = args.size});
     Image& fill =
-        AddImage(track.GetNode(), {.name = "Fill", .sprite = "ui/bar_fill", .color = args.color, .at = Inset(7)});
+        AddImage(track.GetNode(), {.name = "Fill", .sprite = "ui/bar_fill", .color = args.color, .at = Inset(8)});
     fill.m_FillAmount = args.fill;
     return fill;
 }
