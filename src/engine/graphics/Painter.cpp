@@ -113,11 +113,15 @@ void Painter::DrawText(const TextLayout& layout, const TextPass& pass) {
     look.Mode = Shading::Glyph;
     look.Threshold = Color32::ToByte(std::max(0.5f - 0.5f * pass.Grow / GetAssets().GetFont().Spread, LowestGlyphEdge));
 
+    // Outlines pile up under see-through letters and would turn them dark, so they fade sooner.
+    const float opacity = _color.a * _inherited.a;
+    const float inkAlpha = pass.Ink ? _color.a * opacity : _color.a;
+
     const std::size_t count = std::min(pass.LetterCount, layout.Letters.size());
     for (const TextLayout::Letter& letter : std::span(layout.Letters).first(count)) {
         if (!letter.Shape || letter.Shape->Bounds.IsEmpty()) continue;
         const std::optional<Color>& ink = pass.Ink ? pass.Ink : letter.Tint;
-        look.Tint = ink ? Color32::From(ink->WithAlpha(ink->a * _color.a) * _inherited) : _look.Tint;
+        look.Tint = ink ? Color32::From(ink->WithAlpha(ink->a * inkAlpha) * _inherited) : _look.Tint;
         look.Page = letter.Shape->Page;
         const auto place = [&](Vec2 ems) { return pass.TopLeft + (letter.Pen + ems * letter.FontSize) * pass.Scale; };
         const Rect area{place(letter.Shape->Bounds.Min), place(letter.Shape->Bounds.Max)};
