@@ -11,6 +11,7 @@
 #include "game/data/GearDb.h"
 #include "game/data/LeagueDataSO.h"
 #include "game/data/LevelRules.h"
+#include "game/data/MenuData.h"
 #include "game/data/NamesDB.h"
 #include "game/data/PermaUpgradeSO.h"
 #include "game/data/PowerupData.h"
@@ -40,6 +41,7 @@ struct Catalogue {
     AssetList<WaveProgressionData> Levels;
     AssetList<ChestProgressionSo> Chests;
     WorldNameSo Worlds;
+    MenuData Menu;
 
     AssetList<StatData> Stats;
     AssetList<PermaUpgradeSO> Ladders;

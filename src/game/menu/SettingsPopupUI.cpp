@@ -3,6 +3,7 @@
 #include "engine/services/Store.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/SaveKeys.h"
+#include "game/prototype/PlayerMono.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/HapticManager.h"
 #include "game/shell/widgets/ToggleButtonUI.h"
@@ -10,7 +11,7 @@
 namespace Telvaro {
 
 void SettingsPopupUI::Show(bool /*animate*/) {
-    if (_isShown) return;
+    if (PlayerMono::IsPlayerDead() || _isShown) return;
     _isShown = true;
     Bind(*m_AudioToggle, SaveKeys::AudioSettings, AudioManager::ModifySetting);
     Bind(*m_HapticToggle, SaveKeys::HapticSettings, HapticManager::ModifySetting);

@@ -10,6 +10,7 @@
 #include "game/data/Catalogue.h"
 #include "game/foundation/Constants.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/shell/ShellScenes.h"
 #include "game/shell/ResetStatics.h"
 #include "game/shell/SystemRoot.h"
@@ -27,6 +28,7 @@ struct SceneEntry {
 constexpr SceneEntry AllScenes[] = {
     {"", Constants::ANALYTICS_SCENE_INDEX, BuildStartScene},
     {"splash", Constants::SPLASH_SCENE_INDEX, BuildSplashScene},
+    {"menu", Constants::MAIN_MENU_SCENE_INDEX, BuildMenuScene},
     {"level", Constants::GAMEPLAY_SCENE_INDEX, BuildLevelScene},
 };
 

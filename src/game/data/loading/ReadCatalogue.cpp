@@ -9,6 +9,7 @@ void ReadCatalogue(DataReader& reader, Catalogue& catalogue) {
     ReadProjectiles(reader, catalogue);
     ReadCampaign(reader, catalogue);
     ReadUpgrades(reader, catalogue);
+    ReadMenu(reader, catalogue);
     ReadLeagues(reader, catalogue);
 }
 

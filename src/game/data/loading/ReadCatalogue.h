@@ -15,6 +15,7 @@ void ReadUnits(DataReader& reader, Catalogue& catalogue);
 void ReadProjectiles(DataReader& reader, Catalogue& catalogue);
 void ReadCampaign(DataReader& reader, Catalogue& catalogue);
 void ReadUpgrades(DataReader& reader, Catalogue& catalogue);
+void ReadMenu(DataReader& reader, Catalogue& catalogue);
 void ReadLeagues(DataReader& reader, Catalogue& catalogue);
 
 /// The currency that the value names by its label, or null.
