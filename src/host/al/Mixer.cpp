@@ -59,7 +59,7 @@ void Mixer::PrepareNextClip() {
 }
 
 void Mixer::Start(Voice voice, const SoundGroup& group, const SoundClip& clip, float gain, float pitch) {
-    if (!_context || (_paused && !group.Loops)) return;
+    if (!_context || (!_heard && !group.Loops)) return;
     Channel& channel = TakeChannel();
     channel.Playing = voice;
     channel.Loops = group.Loops;

@@ -20,8 +20,10 @@ public:
     ~Mixer() override;
 
     bool IsOpen() const { return _context != nullptr; }
-    /// Holds every voice where it is. Meanwhile only loops start: the rest would all burst out at once afterwards.
+    /// Holds every voice where it is.
     void SetPaused(bool paused);
+    /// While the system holds the sound back only loops start: the rest would all burst out at once afterwards.
+    void SetHeard(bool heard) { _heard = heard; }
     /// Decodes one more clip ahead of its first use. Called once a frame, it spreads that work over the splash.
     void PrepareNextClip();
 
@@ -47,6 +49,7 @@ private:
     std::unordered_map<const SoundClip*, unsigned> _buffers;
     std::vector<const SoundClip*> _unprepared;
     bool _paused = false;
+    bool _heard = true;
 };
 
 }  // namespace Engine
