@@ -21,8 +21,8 @@ function renderIcon(size) {
     const margin = size * 0.1875;
     const inner = size - 2 * margin;
     return execFileSync('rsvg-convert', [
-        `--page-width=${size}`, `--page-height=${size}`, `--left=${margin}`, `--top=${margin}`,
-        `--width=${inner}`, `--height=${inner}`, '--background-color=#1b1430',
+        `--page-width=${size}`, `--page-height=${size}`, `--left=${margin}`, `--top=${size / 4}`,
+        `--width=${inner}`, `--height=${inner}`, '--keep-aspect-ratio', '--background-color=#1b1430',
         path.join(project, 'assets/art/shell/crest.svg'),
     ]);
 }
