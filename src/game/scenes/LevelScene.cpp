@@ -38,7 +38,7 @@ void AddCameras(Node& root) {
     Engine::VirtualCamera& combat = AddViewpoint(root, "CombatCamera", -0.1f, 10.3f);
     combat.GetNode().Add<CamShake>().m_GameCam = &combat;
 
-    Node& main = root.AddChild("MainCamera");
+    Node& main = root.AddChild("MainCamera", chest.GetNode().LocalPosition);
     main.Add<Camera>().m_Background = Theme::Midnight;
     auto& rig = main.Add<Engine::CameraRig>();
     rig.m_Cameras = {&chest, &combat};
