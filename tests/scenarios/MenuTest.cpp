@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "ScenarioTest.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/Catalogue.h"
@@ -10,7 +9,8 @@
 #include "game/menu/PermaUpgradeUi.h"
 #include "game/menu/PowerupUiNotif.h"
 #include "game/menu/UpgradeStatUi.h"
-#include "session/Sight.h"
+#include "playtest/session/Sight.h"
+#include "scenarios/ScenarioTest.h"
 
 namespace Telvaro {
 namespace {
@@ -31,8 +31,9 @@ protected:
         Play("wait 0.6");
     }
 
+    /// Only while the game is running.
     void SetDate(std::string_view key, std::int64_t secondsAgo) {
-        Progress().SetString(key, Engine::DateTime{Game.Host.WallClock.Now().Seconds - secondsAgo}.ToString());
+        Progress().SetString(key, Engine::DateTime{Engine::GetClock().Now().Seconds - secondsAgo}.ToString());
     }
 
     static Currency& Coins() { return GetCatalogue().Coins; }
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(MenuTest, AfterADefeatEveryScreenCanBeVisitedAndLeftAndTheLevelPlayedAgain) {
     Launch("level");
-    Play("play idle; wait 3; tap GameOver/Continue; until \"scene 2\"; wait 1.5");
+    Play("play idle; wait 3; tap Leave; until \"scene 2\"; wait 1.5");
     EXPECT_THAT(Traced("analytics"), Contains("MainMenuLoaded"));
     EXPECT_TRUE(Shows("Survived " + std::to_string(Progress().GetInt("highest_wave_index") + 1) + " / 30 Days"));
 
@@ -169,6 +170,7 @@ TEST_F(MenuTest, TheDaysSinceTheFirstLaunchOpenTheCardsAndPlaceTheMarkers) {
         std::string Today, Tomorrow;
     } cases[] = {{-2, 0, "", ""},    {0, 1, "Day1", "Day2"}, {4, 5, "Day5", "Day6"},
                  {5, 6, "Day6", ""}, {6, 7, "", ""},         {400, 7, "", ""}};
+    Open();
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.Days);
         SetDate("first_login_key", expected.Days * Day);

@@ -12,19 +12,19 @@ namespace Telvaro {
 namespace {
 
 constexpr int Columns = 3;
-constexpr Vec2 CardSize{276, 350};
-constexpr Vec2 Gap{16, 40};
+constexpr Vec2 CardSize{276, 420};
+constexpr Vec2 Gap{16, 34};
 /// The last day's card takes a whole row.
-constexpr Vec2 GrandSize{Columns * CardSize.x + (Columns - 1) * Gap.x, CardSize.y};
+constexpr Vec2 GrandSize{Columns * CardSize.x + (Columns - 1) * Gap.x, 330};
 
 void AddRewards(Node& card, const DailyBonusData& bonus, bool grand) {
-    const Placement picture = grand ? Centre(-200, -16) : Centre(0, 12);
+    const Placement picture = grand ? Centre(-250, 4) : Centre(0, 62);
     if (grand) AddRays(card, {.color = Colors::White, .at = picture, .size = 340});
-    AddImage(card, {.name = "Picture", .at = picture, .size = grand ? Vec2(330, 264) : Vec2(220, 176)}).m_Sprite =
+    AddImage(card, {.name = "Picture", .at = picture, .size = grand ? Vec2(330, 264) : Vec2(200, 160)}).m_Sprite =
         bonus.Picture;
 
-    const float height = grand ? 92 : 58;
-    RectNode& lines = AddColumn(card, {.name = "Rewards", .at = grand ? Centre(170, -16) : Bottom(34), .spacing = 8});
+    const float height = grand ? 84 : 58;
+    RectNode& lines = AddColumn(card, {.name = "Rewards", .at = grand ? Centre(30, -16) : Bottom(124), .spacing = 8});
     for (std::size_t i = 0; i < bonus.Currencies.size(); ++i) {
         RectNode& line = AddRow(lines, {.size = {0, height}, .spacing = 8});
         AddImage(line, {.size = Vec2(height)}).m_Sprite = bonus.Currencies[i]->Icon;
@@ -49,11 +49,15 @@ DailyBonusCard& AddCard(Node& body, DailyBonusPopup& popup, int day) {
     card.m_Value = days[day].Amounts;
     card.m_DailyBonusPopup = &popup;
     Button& button = MakePressable(face);
-    button.m_DisabledTint = Color::Hex(0xc4bcdc);
+    button.m_DisabledTint = Color::Hex(0xdcd6ec);
 
     AddRewards(face, days[day], grand);
     AddLabel(face, {.text = fmt::format("Day {}", day + 1), .at = Top(26)});
-    Node& claim = AddButtonPicture(face, {.name = "Claim", .text = "Claim", .at = Bottom(-52), .size = {190, 98}});
+    const Placement action = grand ? Right(34, -10) : Bottom(22);
+    const Vec2 actionSize{224, 100};
+    Node& lock = AddImage(face, {.name = "Lock", .sprite = "icons/lock", .at = action, .size = actionSize}).GetNode();
+    lock.SetScale(0.7f);
+    Node& claim = AddButtonPicture(face, {.name = "Claim", .text = "Claim", .at = action, .size = actionSize});
     ShowWhile(claim, [&button] { return button.m_Interactable; });
     AddParticles(face, {.name = "Burst", .recipe = Particles::ItemSparkle()});
     Node& claimed = AddImage(face, {.name = "Claimed",
@@ -62,6 +66,7 @@ DailyBonusCard& AddCard(Node& body, DailyBonusPopup& popup, int day) {
                                     .at = Fill({6, 6, 6, 14})})
                         .GetNode();
     AddImage(claimed, {.sprite = "icons/check", .size = Vec2(140)});
+    ShowWhile(lock, [&button, &claimed] { return !button.m_Interactable && !claimed.IsActive(); });
     return card;
 }
 
@@ -92,7 +97,7 @@ DailyBonusPopup& AddDailyBonus(Node& canvas) {
     auto& daily = AddPanel<DailyBonusPopup>(canvas, {.name = "DailyBonus", .shown = false});
     daily.IsPopup = true;
     const Popup popup =
-        AddPopup(ContentOf(daily), {.title = "Daily Bonus", .at = Centre(0, -20), .size = {GrandSize.x + 100, 1360}});
+        AddPopup(ContentOf(daily), {.title = "Daily Bonus", .at = Centre(0, -20), .size = {GrandSize.x + 100, 1440}});
     daily.m_CloseButton = popup.Close;
     popup.Dim.OnClick.Subscribe(&daily, [&daily] { daily.Hide(true); });
     for (int day = 0; day < std::ssize(GetCatalogue().Menu.DailyBonus); ++day)
