@@ -103,6 +103,17 @@ TEST_F(BakeTest, ARecolouringSwapsAllAtOnceAndFollowsAnEditOfItsBase) {
     EXPECT_EQ(TexelOf(*Baked().FindSprite("swapped"), 4, 4), (Texel{0, 255, 0, 255}));
 }
 
+TEST_F(BakeTest, RefusesMorePagesThanTheGpuBudgetHolds) {
+    const auto putPageFiller = [this](int height) {
+        Put("art/" + std::to_string(height) + ".svg", Svg("viewBox='0 0 1000 " + std::to_string(height) + "'"));
+    };
+    for (const int height : {1001, 1002, 1003}) putPageFiller(height);
+    EXPECT_EQ(Baked().PageCount(), 3);
+
+    putPageFiller(1004);
+    EXPECT_THAT(BakeFolder().Errors, ElementsAre(HasSubstr("over the budget of 64 MB")));
+}
+
 TEST_F(BakeTest, EachErrorNamesItsFile) {
     const struct {
         std::string File, Text, Complaint;

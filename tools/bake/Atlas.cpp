@@ -71,4 +71,12 @@ std::size_t Atlas::TexelCount() const {
     return count;
 }
 
+std::size_t Atlas::GpuBytes() const {
+    std::size_t texelsPerPage = 0;
+    for (int level = 0; level < Engine::AssetPack::MipLevels; ++level) {
+        texelsPerPage += (PageSize >> level) * (PageSize >> level);
+    }
+    return _pageCount * texelsPerPage * sizeof(std::uint32_t);
+}
+
 }  // namespace Bake

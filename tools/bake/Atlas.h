@@ -11,6 +11,9 @@ namespace Bake {
 /// Arranges tiles on as few pages as it can.
 class Atlas {
 public:
+    /// The most that the pages may take on the GPU, in bytes.
+    static constexpr std::size_t Budget = 64'000'000;
+
     static bool Fits(int width, int height);
 
     /// Gives the number by which to ask for the tile's place. Equal tiles share one.
@@ -23,6 +26,8 @@ public:
     int PageCount() const { return _pageCount; }
     /// Padding included.
     std::size_t TexelCount() const;
+    /// Whole pages, mipmaps included.
+    std::size_t GpuBytes() const;
 
 private:
     struct Cell {

@@ -46,6 +46,12 @@ Outcome BakePack(const Path& assets, const Path& cache, std::uint64_t toolVersio
     art.AddTo(atlas);
     typeface.AddTo(atlas);
     atlas.Arrange();
+    const std::string usage = fmt::format("{:.1f} M texels on {} page(s), {:.1f} MB on the GPU",
+                                          atlas.TexelCount() / 1e6, atlas.PageCount(), atlas.GpuBytes() / 1e6);
+    if (atlas.GpuBytes() > Atlas::Budget) {
+        return {.Errors = {fmt::format("{}: {} is over the budget of {} MB; lower the data-scale of large pictures",
+                                       (assets / "art").string(), usage, Atlas::Budget / 1e6)}};
+    }
 
     PackFormat::Writer body;
     atlas.WritePages(body);
@@ -58,8 +64,7 @@ Outcome BakePack(const Path& assets, const Path& cache, std::uint64_t toolVersio
     if (!outcome.Errors.empty()) return outcome;
 
     outcome.Pack = PackFormat::Seal(body.Bytes());
-    outcome.Summary = fmt::format("{:.1f} M texels on {} page(s) in {} KB, sound {} KB, data {} KB",
-                                  atlas.TexelCount() / 1e6, atlas.PageCount(), soundStart / 1000,
+    outcome.Summary = fmt::format("{}; pictures {} KB, sound {} KB, data {} KB", usage, soundStart / 1000,
                                   (dataStart - soundStart) / 1000, (body.Bytes().size() - dataStart) / 1000);
     return outcome;
 }

@@ -33,7 +33,8 @@ struct SoundGroup {
 /// Everything that the bake made from `assets/`, read from one file and resident for the whole run.
 class AssetPack {
 public:
-    static constexpr int PageSize = 2048;
+    /// Three pages of this size fit the texture budget, mipmaps included; three of 2048 would not.
+    static constexpr int PageSize = 1984;
     /// The padding between pictures keeps this many levels, the full-size one included, free of bleeding.
     static constexpr int MipLevels = 3;
 
