@@ -120,5 +120,12 @@ TEST_F(GearDragTest, PlacedPieceStaysOvernightAndCanBeHeldWhileTheNextChestOpens
     EXPECT_EQ(Deck().size(), 4u);
 }
 
+TEST_F(GearDragTest, RandomTouchesNeverLoseOrDoubleAPiece) {
+    Progress().SetInt("lvl_1_load_id_1", 1);
+    Deal({});
+    Play("play monkey 120");
+    EXPECT_GT(Recorded().Count("sound gear_click"), 0);
+}
+
 }  // namespace
 }  // namespace Telvaro

@@ -20,9 +20,9 @@ ChestManager& BuildCamp(Node& parent, PreBattleUi& preBattleUi) {
     manager.m_GearDb = &GetCatalogue().GearDatabase;
     manager.m_GearTemplate = BuildGearPiece;
     manager.m_PreBattleUi = &preBattleUi;
-    manager.m_EquipmentPosY = 0.55f;
-    // As tight as the frames allow, so that seven pieces are within reach on a phone.
-    manager.m_EquipmentXDistance = 0.48f;
+    manager.m_EquipmentPosY = 0.48f;
+    // Tight, so that up to seven pieces are within reach on a phone.
+    manager.m_EquipmentXDistance = 0.5f;
     manager.m_EquipmentTakeOutSound = "gear_take_out";
     return manager;
 }

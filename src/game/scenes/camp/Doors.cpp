@@ -1,7 +1,7 @@
 #include "game/scenes/camp/Doors.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SortingGroup.h"
@@ -75,8 +75,8 @@ SpriteProgress& AddWaitingSoldier(Node& door) {
     constexpr float Scale = 0.9f;
     Node& node = door.AddChild("Troop", {0, -0.225f, 0});
     auto& progress = node.Add<SpriteProgress>();
-    progress.m_OuterProgress =
-        &AddSprite(node, {.name = "Shade", .color = Theme::PlumLight.WithAlpha(0.6f), .scale = Scale, .order = DoorOrder});
+    progress.m_OuterProgress = &AddSprite(
+        node, {.name = "Shade", .color = Theme::PlumLight.WithAlpha(0.6f), .scale = Scale, .order = DoorOrder});
     progress.m_InnerProgress = &AddSprite(node, {.name = "Fill", .scale = Scale, .order = DoorOrder + 1});
     progress.m_InnerProgress->m_FillAxis = Engine::Axis::Vertical;
 
@@ -96,14 +96,14 @@ SpriteProgress& AddWaitingSoldier(Node& door) {
 
 TooltipInfo AddValue(Node& plate, const std::string& name, std::string_view icon, float y) {
     Node& holder = plate.AddChild(name, {0, y, 0});
-    SpriteRenderer& arrow =
-        AddSprite(holder, {.name = "Arrow", .sprite = "camp/arrow", .at = {0.205f, 0}, .order = 2});
+    SpriteRenderer& arrow = AddSprite(holder, {.name = "Arrow", .sprite = "camp/arrow", .at = {0.205f, 0}, .order = 2});
     // Turned upright, so that mirroring it points it down.
     arrow.GetNode().LocalAngles.z = 90;
-    return {.Holder = &holder,
-            .BaseStatValueText = &AddWorldLabel(holder, {.style = Theme::Body.Sized(40), .at = {0.015f, 0}, .order = 2}),
-            .ArrowIcon = &arrow,
-            .MainIcon = &AddSprite(holder, {.sprite = icon, .at = {-0.19f, 0}, .scale = 0.38f, .order = 2})};
+    return {
+        .Holder = &holder,
+        .BaseStatValueText = &AddWorldLabel(holder, {.style = Theme::Body.Sized(40), .at = {0.015f, 0}, .order = 2}),
+        .ArrowIcon = &arrow,
+        .MainIcon = &AddSprite(holder, {.sprite = icon, .at = {-0.19f, 0}, .scale = 0.42f, .order = 2})};
 }
 
 void AddTooltip(Loadout& loadout) {
@@ -117,7 +117,8 @@ void AddTooltip(Loadout& loadout) {
     plate.Add<Engine::SortingGroup>().m_SortingOrder = TooltipOrder;
     tooltip.m_TooltipParent = &plate;
     tooltip.m_GodRay = &AddParticles(
-        node, {.name = "Rays", .recipe = Particles::Rays(150), .color = Theme::GoldLight, .sortingOrder = CellOrder - 1});
+        node,
+        {.name = "Rays", .recipe = Particles::Rays(150), .color = Theme::GoldLight, .sortingOrder = CellOrder - 1});
     AddSprite(plate, {.sprite = "camp/tooltip_plate", .size = Vec2(0.62f, 0.32f), .order = 1});
     tooltip.m_AttackInfo = AddValue(plate, "Attack", "icons/sword", 0.062f);
     tooltip.m_DefInfo = AddValue(plate, "Health", "icons/heart", -0.062f);
@@ -130,7 +131,8 @@ void AddDoor(Node& parent, float x) {
     loadout.m_SpawnDelay = GetCatalogue().Rules.SpawnDelay;
     loadout.m_ProgressImage = &AddWaitingSoldier(node);
     loadout.m_Particle = &AddParticles(
-        node, {.name = "Torchlight", .recipe = Particles::DoorGlow(), .at = {0, -0.23f}, .sortingOrder = CellOrder + 2});
+        node,
+        {.name = "Torchlight", .recipe = Particles::DoorGlow(), .at = {0, -0.23f}, .sortingOrder = CellOrder + 2});
     AddLeaf(loadout);
     for (const CellKind& kind : CellKinds) AddCell(loadout, kind);
     AddTooltip(loadout);

@@ -34,7 +34,7 @@ StatInfoUi& AddStat(Node& rows, const std::string& name, const std::string& pref
 
 GearTooltip& BuildGearPanel(Node& parent) {
     Node& safeArea = AddSafeArea(AddCanvas(parent, {.name = "GearCanvas", .order = CanvasOrder}));
-    Node& node = AddRect(safeArea, {.name = "GearTooltip", .at = Top(124), .size = PanelSize});
+    Node& node = AddRect(safeArea, {.name = "GearTooltip", .at = Top(24), .size = PanelSize});
     auto& tooltip = node.Add<GearTooltip>();
     tooltip.m_GearDb = &GetCatalogue().GearDatabase;
     tooltip.m_GearCanvasGroup = &AddGroup(node, {.name = "Content"});
@@ -42,13 +42,17 @@ GearTooltip& BuildGearPanel(Node& parent) {
 
     AddImage(content, {.name = "Plate", .sprite = "ui/plate", .at = Fill()});
     tooltip.m_Head = &AddImage(content, {.name = "Head", .sprite = "ui/card", .at = AlongTop(), .size = Vec2(0, 108)});
-    tooltip.m_GearTitle = &AddLabel(tooltip.m_Head->GetNode(),
-                                    {.style = Theme::Heading, .at = Fill({244, 0, 36, 14}), .align = Engine::TextAlign::Left});
+    tooltip.m_GearTitle =
+        &AddLabel(tooltip.m_Head->GetNode(),
+                  {.style = Theme::Heading, .at = Fill({244, 0, 36, 14}), .align = Engine::TextAlign::Left});
 
-    Node& well = AddImage(content, {.sprite = "ui/card_parchment", .at = TopLeft(24, 32), .size = Vec2(196, 212)}).GetNode();
-    tooltip.m_GearSprite = &AddImage(well, {.name = "Icon", .at = Centre(0, 12), .size = Vec2(156), .fit = Image::Fit::Contain});
+    Node& well =
+        AddImage(content, {.sprite = "ui/card_parchment", .at = TopLeft(24, 32), .size = Vec2(196, 212)}).GetNode();
+    tooltip.m_GearSprite =
+        &AddImage(well, {.name = "Icon", .at = Centre(0, 12), .size = Vec2(156), .fit = Image::Fit::Contain});
     tooltip.m_TierBackground = &AddImage(well, {.name = "Tier", .sprite = "camp/tier_plate", .at = Bottom(-18)});
-    tooltip.m_TierText = &AddLabel(tooltip.m_TierBackground->GetNode(), {.style = Theme::Caption.Sized(32), .at = Centre(0, 2)});
+    tooltip.m_TierText =
+        &AddLabel(tooltip.m_TierBackground->GetNode(), {.style = Theme::Caption.Sized(32), .at = Centre(0, 2)});
 
     Node& rows = AddColumn(content, {.name = "Stats", .at = Fill(DetailsMargin), .size = PanelSize, .spacing = 8});
     tooltip.m_Stats = {&AddStat(rows, "Bonus", "+"), &AddStat(rows, "Range", "")};
