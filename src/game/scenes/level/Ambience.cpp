@@ -54,13 +54,14 @@ void AddClouds(Node& sky, AmbienceController& ambience) {
         ambience.m_CloudRenderers.push_back(&cloud);
         return &cloud.GetNode();
     };
-    for (const Vec2& at : {Vec2(-0.5f, 2.44f), Vec2(-1.7f, 2.3f), Vec2(-1.1f, 2.9f)}) {
+    for (const Vec2& at : {Vec2(-0.2f, 2.46f), Vec2(0.9f, 2.28f), Vec2(-1.5f, 2.84f)}) {
         ambience.m_StartClouds.push_back(addCloud(at));
     }
-    for (const float y : {2.52f, 2.26f, 2.84f, 2.38f, 3.f}) ambience.m_Clouds.push_back(addCloud({-Offstage, y}));
+    for (const float y : {2.52f, 2.26f, 2.84f, 2.42f, 2.32f, 3.f, 2.56f})
+        ambience.m_Clouds.push_back(addCloud({-Offstage, y}));
     ambience.m_StartCloudDurationRange = {90, 130};
     ambience.m_DurationRange = {90, 130};
-    ambience.m_Interval = 19;
+    ambience.m_Interval = 14;
 }
 
 void AddStars(Node& sky, AmbienceController& ambience) {
@@ -119,7 +120,7 @@ void BuildAmbience(Node& parent, const Scenery& scenery) {
     ambience.m_StarRenderers.insert(ambience.m_StarRenderers.end(), scenery.Glows.begin(), scenery.Glows.end());
 
     // Units and gear keep their own colours by night, which is what sets the fight off from the ground.
-    ambience.NightTint = Color::Hex(0x6874bc);
+    ambience.NightTint = Color::Hex(0x7284e0);
     ambience.m_EnvTransform = &scenery.Root;
     ambience.m_ShadowSprites = scenery.Shadows;
     ambience.GetTintSprites();

@@ -46,7 +46,7 @@ CanvasGroup* AddHeroButton(Node& parent, const HeroArgs& args) {
     hero.m_Text =
         &AddLabel(node, {.name = "Name", .style = Theme::Caption.Sized(36), .at = Bottom(-16), .size = Vec2(220, 48)});
     hero.m_HandImage =
-        &AddImage(node, {.name = "Hand", .sprite = "icons/hand", .at = Centre(56, -26), .size = Vec2(130)});
+        &AddImage(node, {.name = "Hand", .sprite = "icons/hand", .at = Centre(62, -6), .size = Vec2(130)});
     hero.m_HandTransform = &hero.m_HandImage->GetRect();
     return &group;
 }

@@ -28,7 +28,10 @@ PreBattleUi& BuildPreBattleScreen(RectNode& canvas) {
             .GetNode();
     AddImage(price, {.sprite = "icons/coin", .at = Left(-6), .size = Vec2(68)});
     AddLabel(price, {.text = std::to_string(panel.m_RerollCost), .at = Fill({.Left = 58, .Right = 14})});
-    panel.m_Particle = &AddParticles(reroll, {.name = "SpentCoins", .recipe = Particles::CoinBurst()});
+
+    // Outside the content, which a reroll dims.
+    RectNode& spout = AddRect(panel.GetNode(), {.name = "Spout", .at = Bottom(90, -265)});
+    panel.m_Particle = &AddParticles(spout, {.name = "SpentCoins", .recipe = Particles::CoinBurst()});
     return panel;
 }
 

@@ -148,7 +148,8 @@ Scenery BuildScenery(Node& parent) {
     AddCastle(root);
     AddPalisade(root);
 
-    Scenery scenery{.Root = root, .Base = AddBaseFence(root)};
+    // The base stays lit by night, like the units that fight over it.
+    Scenery scenery{.Root = root, .Base = AddBaseFence(parent)};
     AddShadow(scenery, {-1.29f, -1.66f}, {0.2f, 1.36f});
     AddStandingProps(scenery, CampProps, Order::CampProps);
     AddStandingProps(scenery, FieldProps, Order::FieldProps);
