@@ -19,7 +19,7 @@ const Vec3 FenceEntry{-1, -0.62f, 0};
 const Vec3 PoolPosition{10, 0, 0};
 
 void AddUnitPools(Node& battle) {
-    auto& spawner = battle.AddChild("Units", PoolPosition).Add<CharacterSpawner>();
+    auto& spawner = battle.AddChild("Spawner", PoolPosition).Add<CharacterSpawner>();
     Catalogue& catalogue = GetCatalogue();
     for (CharacterConfigData& kind : catalogue.Units) {
         kind.m_Prefab = MakeUnitTemplate(kind, catalogue.GearDatabase);

@@ -24,8 +24,8 @@ void CharacterSpawner::OnCreate() {
     const auto entries = level.GetFullEnemySet();
     int size = SmallestEnemyRing;
     for (const WaveEnemy* entry : entries) size = std::max(size, entry->MinMaxCount.Max);
-    for (const WaveEnemy* entry : entries) AddRing(_enemyPool, entry->EnemyConfig, size);
-    for (const CharacterConfigData* troop : level.FriendlyTroopList) AddRing(_soldierPool, troop, SoldierRing);
+    for (const WaveEnemy* entry : entries) AddRing(m_EnemyPool, entry->EnemyConfig, size);
+    for (const CharacterConfigData* troop : level.FriendlyTroopList) AddRing(m_SoldierPool, troop, SoldierRing);
 
     _grimholt = Make(m_GrimholtTemplate);
     _vorstag = Make(m_VorstagTemplate);
@@ -42,9 +42,11 @@ void CharacterSpawner::AddRing(Rings& rings, const CharacterConfigData* config, 
 Character* CharacterSpawner::Make(const Engine::Template<Character>& original) {
     if (!original) return nullptr;
 
-    Character& unit = Engine::GetWorld().Instantiate(original, GetNode());
+    // Not as children: rounding through the spawner's offset would turn a soldier who walks straight down.
+    Character& unit = Engine::GetWorld().Instantiate(original, *GetNode().Parent());
     unit.GetNode().SetActive(false);
-    (unit.IsFriendly() ? _friendlySoldierIds : _enemySoldierIds)[unit.GetNode().Id()] = &unit;
+    unit.GetNode().SetPosition(GetNode().Position());
+    (unit.IsFriendly() ? m_FriendlySoldierIds : m_EnemySoldierIds)[unit.GetNode().Id()] = &unit;
     return &unit;
 }
 
@@ -56,7 +58,7 @@ bool CharacterSpawner::CheckInstance() {
 Character* CharacterSpawner::GetCharacter(const CharacterConfigData* config) {
     if (!CheckInstance() || !config) return nullptr;
 
-    Rings& rings = config->IsFriendly ? Instance->_soldierPool : Instance->_enemyPool;
+    Rings& rings = config->IsFriendly ? Instance->m_SoldierPool : Instance->m_EnemyPool;
     if (const auto ring = rings.find(config); ring != rings.end()) return ring->second.GetItem();
     Engine::Log::Error("No character available under this type: {}", config->Name);
     return nullptr;
@@ -65,7 +67,7 @@ Character* CharacterSpawner::GetCharacter(const CharacterConfigData* config) {
 Character* CharacterSpawner::GetCharacterById(int instanceId, bool isFriendly) {
     if (!CheckInstance()) return nullptr;
 
-    const auto& units = isFriendly ? Instance->_friendlySoldierIds : Instance->_enemySoldierIds;
+    const auto& units = isFriendly ? Instance->m_FriendlySoldierIds : Instance->m_EnemySoldierIds;
     const auto found = units.find(instanceId);
     return found == units.end() ? nullptr : found->second;
 }

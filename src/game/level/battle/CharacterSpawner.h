@@ -40,10 +40,10 @@ private:
     void AddRing(Rings& rings, const CharacterConfigData* config, int size);
     Character* Make(const Engine::Template<Character>& original);
 
-    Rings _enemyPool;
-    Rings _soldierPool;
-    std::unordered_map<int, Character*> _friendlySoldierIds;
-    std::unordered_map<int, Character*> _enemySoldierIds;
+    Rings m_EnemyPool;
+    Rings m_SoldierPool;
+    std::unordered_map<int, Character*> m_FriendlySoldierIds;
+    std::unordered_map<int, Character*> m_EnemySoldierIds;
     Character* _grimholt = nullptr;
     Character* _vorstag = nullptr;
 };

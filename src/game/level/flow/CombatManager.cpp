@@ -76,7 +76,7 @@ void CombatManager::OnPlayerDeath() {
 }
 
 float CombatManager::GetCombatPositionY(int loadoutIndex) {
-    const auto [entry, isFirst] = _boundaryByIndex.try_emplace(loadoutIndex, m_YBoundary.x);
+    const auto [entry, isFirst] = m_BoundaryByIndex.try_emplace(loadoutIndex, m_YBoundary.x);
     float& y = entry->second;
     if (!isFirst) y -= m_YDelta;
     if (y < m_YBoundary.y) y = m_YBoundary.x;

@@ -59,7 +59,7 @@ private:
     void EndCombat();
     void SpawnSpecial(Character* character);
 
-    std::map<int, float> _boundaryByIndex;
+    std::map<int, float> m_BoundaryByIndex;
 };
 
 }  // namespace Telvaro
