@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "bake/PageSpace.h"
 #include "bake/Synth.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/PackFormat.h"
+#include "engine/core/Random.h"
 
 namespace Bake {
 namespace {
@@ -178,6 +180,25 @@ TEST_F(BakeTest, ACutOrDamagedPackIsRefused) {
     std::string offPage = whole.substr(header);
     offPage[2 * sizeof(std::uint32_t) + 1] = 0x7f;
     EXPECT_THAT(AssetPack::Parse(Format::Seal(offPage), error)->DecodePage(0), testing::IsEmpty());
+}
+
+TEST(PageSpaceTest, FillsAPageWithoutOverlaps) {
+    const Engine::Rect page{{}, Vec2(256)};
+    PageSpace space(page.Size());
+    Engine::RandomStream random(1);
+    std::vector<Engine::Rect> taken;
+    float area = 0;
+    for (int largest = 100; largest > 4; --largest) {
+        const Vec2 size{random.Range(4, largest), random.Range(4, largest)};
+        const std::optional<Vec2> corner = space.Take(size);
+        if (!corner) continue;
+        const Engine::Rect place{*corner, *corner + size};
+        ASSERT_EQ(page.Intersection(place), place);
+        for (const Engine::Rect& other : taken) ASSERT_FALSE(place.Overlaps(other));
+        taken.push_back(place);
+        area += size.x * size.y;
+    }
+    EXPECT_GT(area, 0.85f * 256 * 256);
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <stb/stb_rect_pack.h>
-
+#include "bake/PageSpace.h"
 #include "engine/assets/AssetPack.h"
 
 namespace Bake {
@@ -26,24 +25,27 @@ int Atlas::Add(Tile tile) {
 }
 
 void Atlas::Arrange() {
-    std::vector<stbrp_rect> waiting;
-    for (const Cell& cell : _cells) {
-        waiting.push_back({.id = static_cast<int>(waiting.size()),
-                           .w = CellSize(cell.Picture.Width),
-                           .h = CellSize(cell.Picture.Height)});
-    }
-    std::vector<stbrp_node> nodes(PageSize);
+    const auto sizeOf = [](const Cell* cell) {
+        return Vec2(CellSize(cell->Picture.Width), CellSize(cell->Picture.Height));
+    };
+    std::vector<Cell*> waiting;
+    for (Cell& cell : _cells) waiting.push_back(&cell);
+    std::ranges::stable_sort(waiting, std::greater(),
+                             [&](const Cell* cell) { return sizeOf(cell).x + sizeOf(cell).y; });
+
     for (_pageCount = 0; !waiting.empty(); ++_pageCount) {
-        stbrp_context page;
-        stbrp_init_target(&page, PageSize, PageSize, nodes.data(), PageSize);
-        stbrp_pack_rects(&page, waiting.data(), static_cast<int>(waiting.size()));
-        for (const stbrp_rect& rect : waiting) {
-            Cell& cell = _cells[rect.id];
-            cell.X = rect.x;
-            cell.Y = rect.y;
-            cell.Page = _pageCount;
+        PageSpace space{Vec2(PageSize)};
+        std::vector<Cell*> leftOver;
+        for (Cell* cell : waiting) {
+            if (const std::optional<Vec2> corner = space.Take(sizeOf(cell))) {
+                cell->X = static_cast<std::uint16_t>(corner->x);
+                cell->Y = static_cast<std::uint16_t>(corner->y);
+                cell->Page = static_cast<std::uint8_t>(_pageCount);
+            } else {
+                leftOver.push_back(cell);
+            }
         }
-        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+        waiting = std::move(leftOver);
     }
 }
 
