@@ -9,6 +9,7 @@
 #include "game/data/CharacterConfigData.h"
 #include "game/data/ChestProgressionSo.h"
 #include "game/data/GearDb.h"
+#include "game/data/Landscape.h"
 #include "game/data/LeagueDataSO.h"
 #include "game/data/LevelRules.h"
 #include "game/data/MenuData.h"
@@ -41,6 +42,8 @@ struct Catalogue {
     AssetList<WaveProgressionData> Levels;
     AssetList<ChestProgressionSo> Chests;
     WorldNameSo Worlds;
+    /// By level; never empty.
+    std::vector<Landscape> Landscapes;
     MenuData Menu;
 
     AssetList<StatData> Stats;

@@ -1,8 +1,11 @@
 #include "game/scenes/LevelScene.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraRig.h"
 #include "game/data/Catalogue.h"
+#include "game/foundation/Stored.h"
 #include "game/level/effects/CamShake.h"
 #include "game/level/effects/PerspectiveCamResizer.h"
 #include "game/level/flow/GameManager.h"
@@ -45,12 +48,18 @@ void AddCameras(Node& root) {
     rig.m_BlendDuration = PanDuration;
 }
 
+const Landscape& CurrentLandscape() {
+    const std::vector<Landscape>& lands = GetCatalogue().Landscapes;
+    return lands[std::min<std::size_t>(Stored::LevelNumber(), lands.size()) - 1];
+}
+
 }  // namespace
 
 void BuildLevelScene(Node& root) {
     AddCameras(root);
-    const Scenery scenery = BuildScenery(root);
-    BuildAmbience(root, scenery);
+    const Landscape& land = CurrentLandscape();
+    const Scenery scenery = BuildScenery(root, land);
+    BuildAmbience(root, scenery, land);
 
     RectNode& screens = AddCanvas(root, {.name = "Screens", .order = 10});
     HudUi& hud = BuildHudScreen(screens);

@@ -366,6 +366,20 @@ Recipe Motes(Vec2 area) {
              .Additive = true}};
 }
 
+Recipe Flurry(const Sprite& picture, float size, Vec2 wind, Vec2 area) {
+    const float heading = ToDegrees(std::atan2(wind.y, wind.x));
+    return {{.Sprites = {&picture},
+             .Rate = RateFor(area, 20 / size),
+             .Life = {3, 5},
+             .Area = area,
+             .Direction = {heading - 14, heading + 14},
+             .Speed = Vec2(0.6f, 1.3f) * glm::length(wind),
+             .Size = Vec2(0.6f, 1.2f) * size,
+             .Spin = {-20, 20},
+             .FacesTravel = true,
+             .AlphaOverLife = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}}};
+}
+
 Recipe Confetti(float width) {
     const SpriteLibraryAsset& shapes = *GetAssets().GetLibrary("fx/confetti");
     Recipe recipe;

@@ -39,6 +39,8 @@ Recipe Rays(float radius);
 Recipe Shine(Engine::Vec2 area);
 /// White specks of light that drift up through an area.
 Recipe Motes(Engine::Vec2 area);
+/// Pictures of about that size that the wind carries through an area, each showing for a few seconds.
+Recipe Flurry(const Engine::Sprite& picture, float size, Engine::Vec2 wind, Engine::Vec2 area);
 /// Falls from a line of the given width, for about a screen's height.
 Recipe Confetti(float width);
 

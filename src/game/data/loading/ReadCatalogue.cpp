@@ -8,6 +8,7 @@ void ReadCatalogue(DataReader& reader, Catalogue& catalogue) {
     ReadUnits(reader, catalogue);
     ReadProjectiles(reader, catalogue);
     ReadCampaign(reader, catalogue);
+    ReadLandscapes(reader, catalogue);
     ReadUpgrades(reader, catalogue);
     ReadMenu(reader, catalogue);
     ReadLeagues(reader, catalogue);

@@ -14,6 +14,7 @@ void ReadGear(DataReader& reader, Catalogue& catalogue);
 void ReadUnits(DataReader& reader, Catalogue& catalogue);
 void ReadProjectiles(DataReader& reader, Catalogue& catalogue);
 void ReadCampaign(DataReader& reader, Catalogue& catalogue);
+void ReadLandscapes(DataReader& reader, Catalogue& catalogue);
 void ReadUpgrades(DataReader& reader, Catalogue& catalogue);
 void ReadMenu(DataReader& reader, Catalogue& catalogue);
 void ReadLeagues(DataReader& reader, Catalogue& catalogue);

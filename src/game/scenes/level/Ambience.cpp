@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/data/Landscape.h"
 #include "game/level/flow/AmbienceController.h"
+#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
 #include "game/scenes/level/Scenery.h"
 
@@ -16,6 +18,7 @@ constexpr int Sky = -100;
 constexpr int Stars = -98;
 constexpr int SunAndMoon = -95;
 constexpr int Clouds = -90;
+constexpr int Weather = -22;
 constexpr int Fireflies = -2;
 }  // namespace Order
 
@@ -94,9 +97,19 @@ void AddStars(Node& sky, AmbienceController& ambience) {
     ambience.m_StarPunchDuration = 0.6f;
 }
 
+/// It passes behind the cells and the fight.
+void AddWeather(Node& sky, const Weather& weather) {
+    const Vec2 widestView = Vec2(4.6f, 7) * Engine::PixelsPerUnit;
+    AddParticles(sky, {.name = "Weather",
+                       .recipe = Particles::Flurry(*weather.Picture, weather.Size, weather.Wind, widestView),
+                       .color = weather.Tint,
+                       .sortingOrder = Order::Weather,
+                       .playOnEnable = true});
+}
+
 }  // namespace
 
-void BuildAmbience(Node& parent, const Scenery& scenery) {
+void BuildAmbience(Node& parent, const Scenery& scenery, const Landscape& land) {
     Node& sky = parent.AddChild("Ambience");
     auto& ambience = sky.Add<AmbienceController>();
     ambience.m_TurnDaySound = "turn_day";
@@ -106,7 +119,7 @@ void BuildAmbience(Node& parent, const Scenery& scenery) {
     ambience.m_StartX = -Offstage;
     ambience.m_EndX = Offstage;
 
-    ambience.m_DaySkyColor = Color::Hex(0x9fe2ff);
+    ambience.m_DaySkyColor = land.Sky;
     ambience.m_NightSkyColor = Color::Hex(0x4a3688);
     ambience.m_Sky = &AddSprite(sky, {.name = "Sky",
                                       .sprite = "stage/sky",
@@ -117,6 +130,7 @@ void BuildAmbience(Node& parent, const Scenery& scenery) {
     AddSunAndMoon(sky, ambience);
     AddClouds(sky, ambience);
     AddStars(sky, ambience);
+    if (land.Air.Picture) AddWeather(sky, land.Air);
     ambience.m_StarRenderers.insert(ambience.m_StarRenderers.end(), scenery.Glows.begin(), scenery.Glows.end());
 
     // Units and gear keep their own colours by night, which is what sets the fight off from the ground.

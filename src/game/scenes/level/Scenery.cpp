@@ -1,5 +1,6 @@
 #include "game/scenes/level/Scenery.h"
 
+#include "engine/assets/AssetPack.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/data/Catalogue.h"
 #include "game/level/battle/Health.h"
@@ -14,6 +15,8 @@ namespace {
 namespace Order {
 constexpr int Distance = -70;
 constexpr int Ground = -60;
+constexpr int Brook = -59;
+constexpr int Cover = -58;
 constexpr int Shadows = -55;
 constexpr int Wall = -40;
 constexpr int CampProps = -28;
@@ -24,54 +27,84 @@ constexpr int FieldProps = -3;
 constexpr float SillY = 1.17f;
 constexpr float PalisadeY = -0.98f;
 
-/// A part of "stage/props". Each table runs from back to front.
+constexpr Engine::ColorProperty Dye{"_Color"};
+constexpr Engine::ColorProperty HazeColor{"_FlashColor"};
+constexpr Engine::FloatProperty HazeAmount{"_FlashAmount"};
+
 struct Prop {
-    std::string_view Name;
+    const Sprite* Picture = nullptr;
     Vec2 At;
     float Scale = 1;
 };
 
-const std::vector<Prop> CampProps{
-    {"crate", {-1.72f, 0.92f}}, {"barrel", {-1.52f, 0.88f}},  {"bush", {-2.05f, 0.85f}},
-    {"bush", {1.98f, 0.9f}},    {"target", {1.62f, 0.66f}},   {"tent", {-1.8f, 0.22f}},
-    {"rack", {1.82f, 0.22f}},   {"hearth", {-1.68f, -0.12f}}, {"barrel", {2.04f, -0.14f}},
-    {"tent", {1.8f, -0.52f}},   {"hay", {-1.86f, -0.58f}},    {"crate", {-1.6f, -0.62f}, 0.8f},
-};
-
-const std::vector<Prop> FieldProps{
-    {"snag", {1.84f, -1.1f}},         {"oak", {-1.88f, -1.14f}},       {"warning", {1.68f, -2.36f}},
-    {"garden", {-1.8f, -2.42f}},      {"rock", {1.96f, -2.44f}},       {"toadstools", {0.52f, -3.04f}},
-    {"rock", {-0.3f, -3.06f}, 0.8f},  {"bush", {-0.86f, -3.14f}},      {"bush", {1.02f, -3.16f}, 1.1f},
-    {"bush", {-1.86f, -3.1f}},        {"oak", {1.9f, -3.4f}, 1.1f},    {"bush", {0.14f, -3.36f}, 1.2f},
-    {"pine", {-1.26f, -3.48f}, 1.1f}, {"pine", {1.36f, -3.54f}, 1.1f}, {"pine", {-0.56f, -3.72f}},
-    {"oak", {0.72f, -3.78f}},
-};
-
-/// Flat enough to be walked over.
-const std::vector<Prop> GroundCover{
-    {"tuft", {-2, 0.5f}},         {"daisies", {2, 0.56f}},       {"tuft", {1.9f, -0.06f}},
-    {"clover", {-2, -0.16f}},     {"daisies", {-0.46f, -1.13f}}, {"tuft", {0.1f, -1.12f}},
-    {"clover", {0.74f, -1.14f}},  {"tuft", {1.24f, -1.13f}},     {"stones", {0.96f, -1.42f}},
-    {"tuft", {-0.2f, -1.46f}},    {"daisies", {-1.7f, -1.5f}},   {"tuft", {-1.06f, -1.78f}},
-    {"tuft", {0.46f, -1.9f}},     {"tuft", {-1.9f, -1.9f}},      {"stones", {1.7f, -1.96f}},
-    {"stones", {-0.62f, -2.08f}}, {"tuft", {1.16f, -2.16f}},     {"daisies", {0.3f, -2.26f}},
-    {"clover", {-0.86f, -2.3f}},  {"tuft", {-0.24f, -2.34f}},    {"daisies", {-1.2f, -2.44f}},
-    {"clover", {0.9f, -2.42f}},   {"reeds", {-0.52f, -2.6f}},    {"reeds", {1.34f, -2.56f}},
-    {"reeds", {-1.5f, -2.56f}},   {"lily", {0.26f, -2.74f}},     {"lily", {-0.98f, -2.76f}},
-    {"reeds", {0.06f, -2.96f}},   {"daisies", {-0.56f, -3.02f}}, {"tuft", {0.74f, -2.94f}},
-    {"clover", {-0.2f, -3.2f}},
-};
-
-SpriteRenderer& Place(Node& parent, std::string_view sprite, Vec2 at, int order, float scale = 1) {
-    return AddSprite(parent, {.name = std::string(sprite),
-                              .sprite = "stage/" + std::string(sprite),
-                              .at = at,
-                              .scale = scale,
-                              .order = order});
+const Sprite* StageArt(std::string_view name) {
+    return Engine::GetAssets().GetSprite("stage/" + std::string(name));
 }
 
-SpriteRenderer& PlaceProp(Node& parent, const Prop& prop, int order) {
-    return Place(parent, "props/" + std::string(prop.Name), prop.At, order, prop.Scale);
+/// From back to front, like the field's.
+std::vector<Prop> CampProps(const Landscape& land) {
+    const Sprite* crate = StageArt("props/crate");
+    const Sprite* barrel = StageArt("props/barrel");
+    const Sprite* tent = StageArt("props/tent");
+    return {
+        {crate, {-1.72f, 0.92f}},
+        {barrel, {-1.52f, 0.88f}},
+        {land.Shrub, {-2.05f, 0.85f}},
+        {land.Shrub, {1.98f, 0.9f}},
+        {StageArt("props/target"), {1.62f, 0.66f}},
+        {tent, {-1.8f, 0.22f}},
+        {StageArt("props/rack"), {1.82f, 0.22f}},
+        {StageArt("props/hearth"), {-1.68f, -0.12f}},
+        {barrel, {2.04f, -0.14f}},
+        {tent, {1.8f, -0.52f}},
+        {StageArt("props/hay"), {-1.86f, -0.58f}},
+        {crate, {-1.6f, -0.62f}, 0.8f},
+    };
+}
+
+std::vector<Prop> FieldProps(const Landscape& land) {
+    const auto [tree, otherTree] = land.Trees;
+    const Sprite* shrub = land.Shrub;
+    const Sprite* rock = StageArt("nature/rock");
+    const Sprite* warning = StageArt("props/warning");
+    return {
+        {tree, {1.84f, -1.1f}},        {otherTree, {-1.88f, -1.14f}}, {warning, {1.68f, -2.36f}},
+        {shrub, {-1.8f, -2.42f}},      {rock, {1.96f, -2.44f}},       {rock, {-0.3f, -3.06f}, 0.8f},
+        {shrub, {-0.86f, -3.14f}},     {shrub, {1.02f, -3.16f}},      {shrub, {-1.86f, -3.1f}},
+        {shrub, {0.14f, -3.36f}},      {otherTree, {1.9f, -3.4f}},    {tree, {-1.26f, -3.4f}, 1.1f},
+        {tree, {1.36f, -3.46f}, 1.1f}, {tree, {-0.56f, -3.64f}},      {otherTree, {0.66f, -3.66f}},
+    };
+}
+
+/// Where the landscape's kinds of cover lie, in turn.
+const Vec2 CoverSpots[] = {
+    {-0.46f, -1.15f}, {0.74f, -1.16f}, {0.96f, -1.46f},  {0.3f, -2.26f},   {-0.86f, -2.3f},
+    {-0.62f, -2.04f}, {-1.7f, -1.5f},  {0.9f, -2.42f},   {1.7f, -1.96f},   {-1.2f, -2.44f},
+    {0.52f, -3.04f},  {-2, -0.16f},    {-0.56f, -3.02f}, {-0.24f, -1.52f}, {2, 0.56f},
+    {0.48f, -1.84f},  {-0.2f, -3.2f},  {-1.02f, -1.74f},
+};
+const Vec2 GrassSpots[] = {
+    {-2, 0.5f},      {1.9f, -0.06f},  {0.1f, -1.12f},  {1.24f, -1.13f},  {-0.66f, -1.42f}, {0.36f, -1.4f},
+    {-0.1f, -1.88f}, {-1.9f, -1.9f},  {1.16f, -2.16f}, {-0.24f, -2.34f}, {0.74f, -2.94f},  {1.3f, -1.72f},
+};
+const Vec2 ReedSpots[] = {{-0.52f, -2.6f}, {1.34f, -2.56f}, {-1.5f, -2.56f}, {0.06f, -2.96f}};
+const Vec2 LilySpots[] = {{0.26f, -2.74f}, {-0.98f, -2.76f}};
+
+SpriteRenderer& Place(Node& parent, const Prop& prop, int order) {
+    auto& picture = parent.AddChild("Prop", Vec3(prop.At, 0)).Add<SpriteRenderer>();
+    picture.GetNode().SetScale(prop.Scale);
+    picture.m_Sprite = prop.Picture;
+    picture.m_SortingOrder = order;
+    return picture;
+}
+
+SpriteRenderer& Place(Node& parent, std::string_view sprite, Vec2 at, int order, float scale = 1) {
+    return Place(parent, {StageArt(sprite), at, scale}, order);
+}
+
+/// The renderer's own colour is left to the day and the night.
+void PlaceDyed(Node& parent, std::string_view sprite, Vec2 at, int order, Color dye) {
+    Place(parent, sprite, at, order).m_Properties[Dye] = dye;
 }
 
 void AddShadow(Scenery& scenery, Vec2 at, Vec2 size) {
@@ -85,22 +118,57 @@ void AddShadow(Scenery& scenery, Vec2 at, Vec2 size) {
 
 void AddStandingProps(Scenery& scenery, const std::vector<Prop>& props, int order) {
     for (const Prop& prop : props) {
-        const Sprite* picture = PlaceProp(scenery.Root, prop, order).m_Sprite;
-        const float width = picture ? picture->Size.x * prop.Scale / Engine::PixelsPerUnit : 0;
+        Place(scenery.Root, prop, order);
+        const float width = prop.Picture ? prop.Picture->Size.x * prop.Scale / Engine::PixelsPerUnit : 0;
         AddShadow(scenery, prop.At + Vec2(0.03f, 0), {width * 1.1f, width * 0.28f});
     }
 }
 
-void AddCastle(Node& parent) {
-    for (const float x : {-2.45f, -1.75f, 1.75f, 2.45f}) Place(parent, "castle/wall", {x, SillY}, Order::Wall);
-    for (const float x : {-1.05f, -0.35f, 0.35f, 1.05f}) Place(parent, "castle/gate", {x, SillY}, Order::Wall);
+void AddDistance(Node& parent, const Landscape& land) {
+    const auto placeHazy = [&](const Prop& prop, float haze) {
+        Engine::MaterialProperties& look = Place(parent, prop, Order::Distance).m_Properties;
+        look[HazeColor] = land.Haze;
+        look[HazeAmount] = haze;
+    };
+    // A stream of their own keeps the trees where they are in every game.
+    Engine::RandomStream scatter(5);
+    const auto addTreeLine = [&](float y, float scale, float haze) {
+        for (float x = -2.3f; x < 2.3f; x += scatter.Range(0.3f, 0.7f) * scale) {
+            placeHazy({land.Trees.front(), {x, y}, scale * scatter.Range(0.75f, 1.1f)}, haze);
+        }
+    };
+    placeHazy({StageArt("mountains"), {0, 2.04f}}, land.MountainHaze);
+    PlaceDyed(parent, "hills", {0, 1.88f}, Order::Distance, Lerp(land.Ground, land.Haze, 0.7f));
+    addTreeLine(1.86f, 0.4f, 0.7f);
+    placeHazy({land.Landmark, {0.7f, 1.9f}, 0.52f}, 0.3f);
+    addTreeLine(1.68f, 0.5f, 0.35f);
+}
+
+void AddGround(Node& parent, const Landscape& land) {
+    PlaceDyed(parent, "field", {0, -0.9f}, Order::Ground, land.Ground);
+    PlaceDyed(parent, "camp_ground", {0, SillY}, Order::Ground, land.Soil);
+    for (std::size_t i = 0; i < std::size(CoverSpots); ++i) {
+        Place(parent, {land.Cover[i % land.Cover.size()], CoverSpots[i]}, Order::Cover);
+    }
+}
+
+void AddGreenery(Node& parent, const Landscape& land) {
+    for (const Vec2& at : GrassSpots) PlaceDyed(parent, "nature/tuft", at, Order::Cover, land.Ground);
+    for (const Vec2& at : ReedSpots) Place(parent, "nature/reeds", at, Order::Cover);
+    for (const Vec2& at : LilySpots) Place(parent, "nature/lily", at, Order::Cover);
+    Place(parent, "castle/ivy", {1.38f, SillY}, Order::Wall);
+    Place(parent, "castle/ivy", {-1.39f, SillY}, Order::Wall, 0.75f);
+}
+
+void AddCastle(Node& parent, Color stone) {
+    const auto build = [&](std::string_view part, Vec2 at) { PlaceDyed(parent, part, at, Order::Wall, stone); };
+    for (const float x : {-2.45f, -1.75f, 1.75f, 2.45f}) build("castle/wall", {x, SillY});
+    for (const float x : {-1.05f, -0.35f, 0.35f, 1.05f}) build("castle/gate", {x, SillY});
     for (const float side : {-1.f, 1.f}) {
-        Place(parent, "castle/tower", {side * 1.66f, 1.12f}, Order::Wall);
+        build("castle/tower", {side * 1.66f, 1.12f});
         Place(parent, "castle/torch", {side * 0.7f, 1.5f}, Order::Wall);
     }
     Place(parent, "castle/banner", {0, 1.68f}, Order::Wall);
-    Place(parent, "castle/ivy", {1.38f, SillY}, Order::Wall);
-    Place(parent, "castle/ivy", {-1.39f, SillY}, Order::Wall, 0.75f);
 }
 
 /// Leaves a gap where the soldiers jump into the field.
@@ -138,23 +206,22 @@ SpriteRenderer& AddFire(Node& parent, Vec2 at, float scale, float flickerTime) {
 
 }  // namespace
 
-Scenery BuildScenery(Node& parent) {
+Scenery BuildScenery(Node& parent, const Landscape& land) {
     Node& root = parent.AddChild("Scenery");
-    Place(root, "mountains", {0, 2.04f}, Order::Distance);
-    Place(root, "forest", {0, 1.94f}, Order::Distance);
-    Place(root, "field", {0, -0.9f}, Order::Ground);
-    Place(root, "camp_ground", {0, SillY}, Order::Ground);
-    for (const Prop& prop : GroundCover) PlaceProp(root, prop, Order::Ground);
-    AddCastle(root);
+    Node& fires = parent.AddChild("Fires");
+    AddDistance(root, land);
+    AddGround(root, land);
+    PlaceDyed(land.WaterGlows ? fires : root, "brook", {0, -2.68f}, Order::Brook, land.Water);
+    AddCastle(root, land.Stone);
+    if (land.IsLush) AddGreenery(root, land);
     AddPalisade(root);
 
     // The base stays lit by night, like the units that fight over it.
     Scenery scenery{.Root = root, .Base = AddBaseFence(parent)};
     AddShadow(scenery, {-1.29f, -1.66f}, {0.2f, 1.36f});
-    AddStandingProps(scenery, CampProps, Order::CampProps);
-    AddStandingProps(scenery, FieldProps, Order::FieldProps);
+    AddStandingProps(scenery, CampProps(land), Order::CampProps);
+    AddStandingProps(scenery, FieldProps(land), Order::FieldProps);
 
-    Node& fires = parent.AddChild("Fires");
     scenery.Glows = {&AddFire(fires, {-0.7f, 1.5f}, 1, 0.23f), &AddFire(fires, {0.7f, 1.5f}, 1, 0.29f),
                      &AddFire(fires, {-1.68f, -0.11f}, 1.4f, 0.26f)};
     return scenery;

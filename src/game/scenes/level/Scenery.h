@@ -7,6 +7,7 @@
 namespace Telvaro {
 
 class Health;
+struct Landscape;
 
 struct Scenery {
     /// Holds all that the night darkens.
@@ -19,6 +20,6 @@ struct Scenery {
 };
 
 /// Builds the land: the hills, the castle, the camp's ground, the fences and the field.
-Scenery BuildScenery(Node& parent);
+Scenery BuildScenery(Node& parent, const Landscape& land);
 
 }  // namespace Telvaro

@@ -36,7 +36,7 @@ void AddLandscape(RectNode& parent) {
 
     RectNode& ground = AddTabArea(parent);
     AddImage(ground, {.name = "Mountains", .sprite = "stage/mountains", .at = Bottom(60)});
-    AddImage(ground, {.name = "Forest", .sprite = "stage/forest", .at = Bottom(-10)});
+    AddImage(ground, {.name = "Forest", .sprite = "menu/forest", .at = Bottom(-10)});
 }
 
 /// Stands the picture's pivot on its parent's middle.
