@@ -55,6 +55,7 @@ std::span<const Script::Command> Script::Commands() {
         {"release", "", "lift it", &Script::Release},
         {"play", "BOT [SECONDS]", "greedy or idle, until an end screen is up; or monkey, for SECONDS", &Script::Play},
         {"restart", "", "quit, and launch again with the same store", &Script::Restart},
+        {"console", "", "with --editor: open or close the debug console, as F1 does", &Script::ToggleConsole},
         {"targets", "", "print what can be touched", &Script::PrintTargets},
         {"texts", "", "print the visible labels", &Script::PrintTexts},
         {"store", "", "print the stored keys", &Script::PrintStore},
@@ -160,6 +161,12 @@ bool Script::Play(Arguments arguments) {
     }
     Player player(_session, bot == "greedy" ? Player::Style::Greedy : Player::Style::Idle);
     return player.PlayLevel() || Fail("no level came to an end");
+}
+
+bool Script::ToggleConsole(Arguments) {
+    _session.GetRuntime().ToggleDebugConsole();
+    _session.Step();
+    return true;
 }
 
 bool Script::PrintTargets(Arguments) {

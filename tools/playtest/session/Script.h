@@ -50,6 +50,7 @@ private:
     bool Release(Arguments arguments);
     bool Restart(Arguments arguments);
     bool Play(Arguments arguments);
+    bool ToggleConsole(Arguments arguments);
     bool PrintTargets(Arguments arguments);
     bool PrintTexts(Arguments arguments);
     bool PrintStore(Arguments arguments);

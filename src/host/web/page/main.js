@@ -11,7 +11,12 @@ function hasWebGl2() {
 
 function runFrames(game) {
     const refresh = (milliseconds) => {
-        game._Refresh(milliseconds / 1000);
+        try {
+            game._Refresh(milliseconds / 1000);
+        } catch (error) {
+            showFailure(error.message);
+            throw error;
+        }
         requestAnimationFrame(refresh);
     };
     requestAnimationFrame(refresh);
@@ -44,5 +49,4 @@ async function start() {
     window.telvaro = game;
 }
 
-addEventListener('error', (event) => showFailure(event.message));
 start().catch((error) => showFailure(error.message));
