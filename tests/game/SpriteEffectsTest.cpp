@@ -4,7 +4,7 @@
 #include "game/level/effects/HealthBar.h"
 #include "game/level/effects/SpriteFade.h"
 #include "game/level/effects/SpriteFlash.h"
-#include "game/scenes/Effects.h"
+#include "game/scenes/battle/Effects.h"
 #include "support/EngineTest.h"
 
 namespace Telvaro {

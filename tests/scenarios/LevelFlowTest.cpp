@@ -14,7 +14,7 @@
 #include "game/level/screens/GameOverUi.h"
 #include "game/level/screens/LevelCompleteUI.h"
 #include "game/level/screens/PreBattleUi.h"
-#include "game/scenes/LevelScene.h"
+#include "game/scenes/level/LevelScene.h"
 #include "scenarios/LevelFixture.h"
 
 namespace Telvaro {

@@ -9,8 +9,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/camp/Chest.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 
@@ -72,8 +72,9 @@ Chest& BuildChest(Node& parent, float y) {
 
     chest.m_HandTransform = &node.AddChild("Hand", {0.12f, -0.04f, 0});
     chest.m_HandTransform->LocalAngles.z = 40;
-    chest.m_HandRenderer = &AddSprite(
-        *chest.m_HandTransform, {.sprite = "icons/hand", .color = Colors::White.WithAlpha(0), .scale = 1.3f, .order = 3});
+    chest.m_HandRenderer =
+        &AddSprite(*chest.m_HandTransform,
+                   {.sprite = "icons/hand", .color = Colors::White.WithAlpha(0), .scale = 1.3f, .order = 3});
     return chest;
 }
 

@@ -14,8 +14,8 @@
 #include "game/level/camp/LoadoutToolTip.h"
 #include "game/level/camp/LoadoutsManager.h"
 #include "game/level/camp/SpriteProgress.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

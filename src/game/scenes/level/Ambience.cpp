@@ -5,9 +5,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/data/Landscape.h"
 #include "game/level/flow/AmbienceController.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
 #include "game/scenes/level/Scenery.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

@@ -7,9 +7,9 @@
 #include "game/foundation/Helper.h"
 #include "game/level/screens/GameOverUi.h"
 #include "game/level/screens/RoulletUI.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
 #include "game/scenes/theme/Flourishes.h"
+#include "game/scenes/theme/Particles.h"
 #include "game/shell/widgets/ButtonPlus.h"
 
 namespace Telvaro {

@@ -4,9 +4,9 @@
 
 #include "game/foundation/Stored.h"
 #include "game/level/screens/LevelCompleteUI.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
 #include "game/scenes/theme/Flourishes.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

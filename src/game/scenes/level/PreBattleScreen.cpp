@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "game/data/Catalogue.h"
 #include "game/level/screens/PreBattleUi.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

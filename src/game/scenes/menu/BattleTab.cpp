@@ -4,7 +4,7 @@
 #include "game/menu/MainUi.h"
 #include "game/menu/WorldChunkUI.h"
 #include "game/menu/WorldInfoUI.h"
-#include "game/scenes/Particles.h"
+#include "game/scenes/theme/Particles.h"
 #include "game/shell/widgets/HoverUI.h"
 
 namespace Telvaro {

@@ -5,7 +5,7 @@
 #include "game/data/Catalogue.h"
 #include "game/menu/DailyBonusCard.h"
 #include "game/menu/DailyBonusPopup.h"
-#include "game/scenes/Particles.h"
+#include "game/scenes/theme/Particles.h"
 #include "game/shell/widgets/BlinkUI.h"
 
 namespace Telvaro {

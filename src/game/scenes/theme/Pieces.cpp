@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/scenes/Particles.h"
 #include "game/scenes/theme/Flourishes.h"
+#include "game/scenes/theme/Particles.h"
 #include "game/shell/widgets/ButtonClickSound.h"
 #include "game/shell/widgets/ScaleDownOnTouch.h"
 #include "game/shell/widgets/UiBackgroundScroller.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/LevelScene.h"
+#include "game/scenes/level/LevelScene.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@
 #include "game/level/flow/GameManager.h"
 #include "game/level/flow/ProgressionManager.h"
 #include "game/level/screens/HudUi.h"
-#include "game/scenes/Battle.h"
-#include "game/scenes/Camp.h"
-#include "game/scenes/Effects.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/battle/Battle.h"
+#include "game/scenes/battle/Effects.h"
+#include "game/scenes/camp/Camp.h"
 #include "game/scenes/level/Ambience.h"
 #include "game/scenes/level/CloudIntro.h"
 #include "game/scenes/level/GameOverScreen.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/Effects.h"
+#include "game/scenes/battle/Effects.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "game/data/Catalogue.h"
@@ -14,8 +14,8 @@
 #include "game/level/effects/Projectile.h"
 #include "game/level/effects/ProjectilePool.h"
 #include "game/level/flow/AutoRotator.h"
-#include "game/scenes/Particles.h"
 #include "game/scenes/theme/Elements.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

@@ -1,10 +1,10 @@
-#include "game/scenes/Battle.h"
+#include "game/scenes/battle/Battle.h"
 
 #include "game/data/Catalogue.h"
 #include "game/level/battle/CharacterSpawner.h"
 #include "game/level/battle/EnemyController.h"
 #include "game/level/flow/CombatManager.h"
-#include "game/scenes/UnitTemplates.h"
+#include "game/scenes/battle/UnitTemplates.h"
 
 namespace Telvaro {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/MenuScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 #include "game/data/Catalogue.h"
 #include "game/menu/BottomBarUI.h"

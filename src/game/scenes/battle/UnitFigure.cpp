@@ -1,4 +1,4 @@
-#include "game/scenes/UnitFigure.h"
+#include "game/scenes/battle/UnitFigure.h"
 
 #include "engine/assets/AssetPack.h"
 #include "engine/graphics/SortingGroup.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/UnitClips.h"
+#include "game/scenes/battle/UnitClips.h"
 
 #include <algorithm>
 

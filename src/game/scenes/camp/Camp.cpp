@@ -1,4 +1,4 @@
-#include "game/scenes/Camp.h"
+#include "game/scenes/camp/Camp.h"
 
 #include "game/data/Catalogue.h"
 #include "game/level/camp/ChestManager.h"

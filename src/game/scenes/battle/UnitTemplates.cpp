@@ -1,4 +1,4 @@
-#include "game/scenes/UnitTemplates.h"
+#include "game/scenes/battle/UnitTemplates.h"
 
 #include "engine/graphics/SpriteLibrary.h"
 #include "game/data/CharacterConfigData.h"
@@ -17,9 +17,9 @@
 #include "game/level/battle/WeaponStance.h"
 #include "game/level/effects/SpriteFade.h"
 #include "game/level/effects/SpriteFlash.h"
-#include "game/scenes/Effects.h"
-#include "game/scenes/Particles.h"
-#include "game/scenes/UnitFigure.h"
+#include "game/scenes/battle/Effects.h"
+#include "game/scenes/battle/UnitFigure.h"
+#include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/Particles.h"
+#include "game/scenes/theme/Particles.h"
 
 #include <string_view>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/foundation/Prelude.h"
-#include "game/scenes/UnitClips.h"
+#include "game/scenes/battle/UnitClips.h"
 
 namespace Telvaro {
 
