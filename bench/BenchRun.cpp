@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/services/Log.h"
-#include "host/files/InstalledPack.h"
+#include "host/native/InstalledPack.h"
 
 namespace Engine {
 

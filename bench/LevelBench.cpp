@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <chrono>
+
+#include "BenchRun.h"
+#include "engine/graphics/DrawList.h"
+#include "game/foundation/SaveKeys.h"
+#include "game/level/battle/Health.h"
+#include "game/level/flow/CombatManager.h"
+#include "game/shell/AudioManager.h"
+#include "playtest/bots/Player.h"
+#include "playtest/session/Session.h"
+
+namespace Telvaro {
+namespace {
+
+/// The last level, on a late try, with a base that cannot fall: the most that the game ever has to do.
+struct HardestLevel {
+    Session Game{Engine::BenchAssets()};
+    Player Greedy{Game, Player::Style::Greedy};
+
+    bool Launch(benchmark::State& state) {
+        Engine::Store& progress = Game.Host.Progress;
+        progress.SetInt(SaveKeys::CurrentLevelNumber, 10);
+        progress.SetInt(SaveKeys::CurrentLevelTryCount, 6);
+        Game.Options = {.Scene = "level", .TracesLabels = false};
+        std::string error;
+        if (!Game.Launch(error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        Game.Wait(1);
+        CombatManager::Instance->PlayerHp->Init(100'000);
+        return true;
+    }
+};
+
+/// Watches the frames in which a fight runs from start to finish, and tells what each allocated.
+class FightWatch : public Engine::Object {
+public:
+    FightWatch(Session& game, std::function<void(std::size_t allocations)> onFrame) : _onFrame(std::move(onFrame)) {
+        game.OnStep.Subscribe(this, &FightWatch::Look);
+    }
+
+private:
+    void Look() {
+        const bool isFighting = CombatManager::Instance->IsCombatRunning;
+        if (isFighting && _wasFighting) _onFrame(AllocationCount() - _allocations);
+        _wasFighting = isFighting;
+        _allocations = AllocationCount();
+    }
+
+    std::function<void(std::size_t)> _onFrame;
+    bool _wasFighting = false;
+    std::size_t _allocations = 0;
+};
+
+void ThirtyNightsWithoutDrawing(benchmark::State& state) {
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        HardestLevel level;
+        if (!level.Launch(state)) return;
+        const std::optional<LevelResult> result = level.Greedy.PlayLevel();
+        if (!result || !result->Won) return state.SkipWithError("the level was not played to its end");
+        gameSeconds += Time::Now();
+    }
+    state.counters["game_seconds"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(ThirtyNightsWithoutDrawing)->Unit(benchmark::kMillisecond);
+
+/// Draws every frame of the last ten nights, and then times the draw list of a frame as full as their fullest.
+void BusiestNights(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    HardestLevel level;
+    if (!level.Launch(state)) return;
+    for (int night = 1; night <= 20; ++night) level.Greedy.PlayDay(), level.Greedy.PlayNight();
+
+    Engine::DrawList list;
+    std::size_t drawCalls = 0, quads = 0, units = 0;
+    std::vector<double> microseconds;
+    Clock::time_point frameStart = Clock::now();
+    const FightWatch watch(level.Game, [&](std::size_t) {
+        level.Game.GetRuntime().Draw(list);
+        const Clock::time_point now = Clock::now();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(now - std::exchange(frameStart, now)).count());
+        const CombatManager& combat = *CombatManager::Instance;
+        drawCalls = std::max(drawCalls, list.Batches.size());
+        quads = std::max(quads, list.Vertices.size() / 4);
+        units = std::max(units, combat.ActivePlayerCharacters.size() + combat.ActiveEnemyCharacters.size());
+    });
+    for (auto _ : state) level.Greedy.PlayLevel();
+    if (microseconds.empty()) return state.SkipWithError("no night was fought");
+
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["most_draw_calls"] = static_cast<double>(drawCalls);
+    state.counters["most_quads"] = static_cast<double>(quads);
+    state.counters["most_units"] = static_cast<double>(units);
+    state.counters["median_frame_us"] = microseconds[microseconds.size() / 2];
+    state.counters["p99_frame_us"] = microseconds[microseconds.size() * 99 / 100];
+}
+BENCHMARK(BusiestNights)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Telvaro
