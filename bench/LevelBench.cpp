@@ -32,6 +32,10 @@ struct HardestLevel {
         CombatManager::Instance->PlayerHp->Init(100'000);
         return true;
     }
+
+    void PlayFirstTwentyNights() {
+        for (int night = 1; night <= 20 && Greedy.PlayDay(); ++night) Greedy.PlayNight();
+    }
 };
 
 /// Watches the frames in which a fight runs from start to finish, and tells what each allocated.
@@ -72,7 +76,7 @@ void BusiestNights(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     HardestLevel level;
     if (!level.Launch(state)) return;
-    for (int night = 1; night <= 20; ++night) level.Greedy.PlayDay(), level.Greedy.PlayNight();
+    level.PlayFirstTwentyNights();
 
     Engine::DrawList list;
     std::size_t drawCalls = 0, quads = 0, units = 0;
@@ -98,6 +102,25 @@ void BusiestNights(benchmark::State& state) {
     state.counters["p99_frame_us"] = microseconds[microseconds.size() * 99 / 100];
 }
 BENCHMARK(BusiestNights)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Counts what the last ten nights' fights allocate: movement, search, area queries, projectiles and all the rest.
+void WarmFights(benchmark::State& state) {
+    HardestLevel level;
+    if (!level.Launch(state)) return;
+    level.PlayFirstTwentyNights();
+    // Otherwise the trace would note every sound.
+    AudioManager::ModifySetting(false);
+
+    std::size_t frames = 0, allocatingFrames = 0;
+    const FightWatch watch(level.Game, [&](std::size_t allocations) {
+        ++frames;
+        if (allocations > 0) ++allocatingFrames;
+    });
+    for (auto _ : state) level.Greedy.PlayLevel();
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+}
+BENCHMARK(WarmFights)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Telvaro

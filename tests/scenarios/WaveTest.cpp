@@ -72,7 +72,7 @@ TEST_F(Wave, ItEndsWithItsLastDeathOrEscapeAndCountsEachOnce) {
 }
 
 TEST_F(Wave, TheFirstBossToFallEndsItOnceAndTakesEveryEnemyAlong) {
-    StartWave({Entry("troll_king", 2), Entry("lich", 1), Entry("goblin", 2, 0, 1)});
+    StartWave({Entry("troll_king", 2), Entry("lich_risen", 1), Entry("goblin", 2, 0, 1)});
     Game.Wait(0.1f);
     const std::vector<Character*> enemies = Enemies();
     ASSERT_EQ(std::set(enemies.begin(), enemies.end()).size(), 4u);
