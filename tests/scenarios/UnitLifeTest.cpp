@@ -147,6 +147,7 @@ TEST_F(UnitLife, SoldiersAndHeroesCheerAndVanishWhenTheWaveIsOver) {
     Character& goblin = AddEnemy("goblin", {1, -1.5f});
     Character& unlisted = AddEnemy("goblin", {1, -1.5f});
     Game.Step();
+    Character& latecomer = Send("footman", {{0, 1}, {0, 0}});
     EnemyController::Instance->CurrentWaveEnemyCount = 1;
     Kill(goblin);
     EXPECT_FALSE(goblin.GetNode().IsActive());
@@ -155,7 +156,7 @@ TEST_F(UnitLife, SoldiersAndHeroesCheerAndVanishWhenTheWaveIsOver) {
     EXPECT_TRUE(hero.IsInPlay() && walker.IsInPlay());
     EXPECT_FALSE(walker.CharacterMovement->IsEnabled());
     Game.Wait(1.6f);
-    EXPECT_FALSE(hero.IsInPlay() || walker.IsInPlay());
+    EXPECT_FALSE(hero.IsInPlay() || walker.IsInPlay() || latecomer.IsInPlay());
     EXPECT_TRUE(unlisted.IsInPlay());
 }
 

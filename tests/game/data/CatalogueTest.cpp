@@ -94,7 +94,6 @@ TEST_F(CatalogueTest, AFaultNamesItsFileLineAndKey) {
         {"[2, 3]", "[0, 3]", ":3: nights.1.enemies: could bring no enemy"},
         {"3], 4,", "3], nan,", ":3: nights.1.enemies[0][2]: must be at"},
         {"3], 4,", "3],", ":3: nights.1.enemies[0]: must hold exactly 4"},
-        {"\"rat\"", "\"lich\"", ":5: nights.3.enemies[0]: a boss comes only once"},
         {"\"Vorstag\"", "\"Bob\"", ":4: nights.2.hero: \"Bob\" is none of None, Grimholt, Vorstag"},
         {"3 = {", "4 = {", ":5: nights.4: must be night 3"},
         {"{ enemies = [[\"rat\", 1, 0, 0]] }", "{}", ":5: nights.3.enemies: is missing"},

@@ -45,17 +45,11 @@ private:
         row[2].Into(enemy.InitialDelay, NotNegative);
         row[3].Into(enemy.MinMaxInterval, NotNegative);
 
-        if (const CharacterConfigData* unit = enemy.EnemyConfig) {
-            row[0].Require(!unit->IsFriendly, "must be an enemy");
-            if (unit->IsBoss)
-                entry.Require(enemy.MinMaxCount.Max <= 1 && _bosses.insert(unit).second,
-                              "a boss comes only once in a level");
-        }
+        if (enemy.EnemyConfig) row[0].Require(!enemy.EnemyConfig->IsFriendly, "must be an enemy");
         return std::make_shared<WaveEnemy>(enemy);
     }
 
     AssetList<CharacterConfigData>& _units;
-    std::set<const CharacterConfigData*> _bosses;
     std::set<int> _doors;
 };
 

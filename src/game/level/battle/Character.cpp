@@ -41,10 +41,14 @@ void Character::GetComps() {
     m_SpriteFade = node.Get<SpriteFade>();
 }
 
+// Not on the first frame, which comes too late for a soldier who leaves his door in the frame that ends the wave.
+void Character::OnCreate() {
+    CombatManager::Instance->OnAllEnemyDied.Subscribe(this, &Character::CleanUpCharacters);
+}
+
 void Character::OnFirstFrame() {
     CharacterHealth->Init(ConfigData->MaxHealth);
     CharacterHealth->OnDeath.Subscribe(this, &Character::OnDeath);
-    CombatManager::Instance->OnAllEnemyDied.Subscribe(this, &Character::CleanUpCharacters);
 }
 
 bool Character::CanBeTargeted() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+
 #include "game/foundation/Prelude.h"
 
 namespace Telvaro {
@@ -52,6 +53,7 @@ public:
     const Engine::Object& CurrentLife() const { return *_life; }
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     void ArriveAsHero(Vec2 position);

@@ -198,8 +198,9 @@ void CharacterAttack::FireShell() {
     if (!m_Brain->Target) return;
 
     const Node& muzzle = m_MuzzleFlash ? m_MuzzleFlash->GetNode() : GetNode();
-    if (Projectile* shell = ProjectilePool::GetShotgunShell())
+    if (Projectile* shell = ProjectilePool::GetShotgunShell()) {
         shell->Activate(muzzle.Position(), *m_Brain->Target, _damage / 2, m_Character->IsFriendly());
+    }
 }
 
 void CharacterAttack::ThrowReturningAxe() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/foundation/Prelude.h"
 
 namespace Telvaro {

@@ -13,8 +13,9 @@ namespace Telvaro {
 
 void GearRenderer::Show(const SpriteLibraryAsset* asset) const {
     Library->m_Asset = asset;
-    for (Component* part : std::initializer_list<Component*>{Renderer, Animator, Library, Resolver})
+    for (Component* part : std::initializer_list<Component*>{Renderer, Animator, Library, Resolver}) {
         part->SetEnabled(asset != nullptr);
+    }
     Renderer->m_Sprite = nullptr;
     if (asset) Resolver->Resolve();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <vector>
+
 #include "game/foundation/Prelude.h"
 
 namespace Telvaro {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Currency.h"
@@ -10,9 +9,11 @@
 namespace Telvaro {
 
 namespace {
+
 float EitherWay(float distance) {
     return Random::Range(0, 2) == 0 ? distance : -distance;
 }
+
 }  // namespace
 
 void CoinCollector::CollectCoins(Vec3 position) {

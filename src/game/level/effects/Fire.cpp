@@ -7,10 +7,12 @@
 namespace Telvaro {
 
 namespace {
+
 constexpr int TickCount = 5;
 constexpr float TickInterval = 1;
 constexpr int TickDamage = 10;
 constexpr float Radius = 1;
+
 }  // namespace
 
 void Fire::Activate(Vec3 position, Engine::LayerMask targetLayer, bool isFriendly) {
@@ -27,8 +29,9 @@ void Fire::Activate(Vec3 position, Engine::LayerMask targetLayer, bool isFriendl
 }
 
 void Fire::Tick(Engine::LayerMask targetLayer, bool isFriendly) const {
-    if (CombatManager::Instance->IsCombatRunning)
+    if (CombatManager::Instance->IsCombatRunning) {
         DealAreaDamage(GetNode().Position(), Radius, targetLayer, TickDamage, isFriendly);
+    }
 }
 
 }  // namespace Telvaro

@@ -1,6 +1,5 @@
 #include "game/level/effects/LeviathanAxe.h"
 
-#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/battle/CharacterAttack.h"
 #include "game/level/effects/AreaDamage.h"

@@ -1,6 +1,5 @@
 #include "game/level/effects/Projectile.h"
 
-#include "engine/core/Random.h"
 #include "game/level/battle/Character.h"
 #include "game/level/battle/Health.h"
 #include "game/level/battle/UnitLayers.h"

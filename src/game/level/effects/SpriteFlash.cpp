@@ -5,10 +5,12 @@
 namespace Telvaro {
 
 namespace {
+
 constexpr Engine::ColorProperty FlashColor{"_FlashColor"};
 constexpr Engine::FloatProperty FlashAmount{"_FlashAmount"};
 constexpr Engine::FloatProperty Tint{"_Tint"};
 constexpr Engine::FloatProperty HitEffectBlend{"_HitEffectBlend"};
+
 }  // namespace
 
 void SpriteFlash::Flash(Color flashColor) {

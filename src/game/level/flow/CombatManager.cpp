@@ -52,8 +52,9 @@ void CombatManager::RegisterCharacterDiminish(Character& character) {
 
 void CombatManager::FinishLevel() {
     EnemyController::Instance->StopSpawningEnemies();
-    for (Character* enemy : ActiveEnemyCharacters)
+    for (Character* enemy : ActiveEnemyCharacters) {
         Delay(FinishingBlowDelay, [enemy] { enemy->CharacterHealth->TakeDamage(FinishingBlowDamage); });
+    }
 }
 
 void CombatManager::EndCombat() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "game/foundation/Prelude.h"
 
 namespace Telvaro {

@@ -13,7 +13,7 @@ namespace {
 constexpr float TopRow = -1.25f;
 constexpr float LowestRow = -2;
 /// Far enough out to hide a boss on a 3:4 tablet.
-constexpr float EnemyEntryX = 2.65f;
+constexpr float EnemyEntryX = 2.95f;
 const Vec3 FenceEntry{-1, -0.62f, 0};
 /// Out of sight, since an enemy that comes after the base has fallen is shown where it waited.
 const Vec3 PoolPosition{10, 0, 0};

@@ -62,8 +62,9 @@ void AddDamageTexts(Node& root) {
     texts.m_TravelDuration = 0.35f;
     texts.m_StayDuration = 0.15f;
     texts.m_FadeOutDuration = 0.2f;
-    for (int i = 0; i < 48; ++i)
+    for (int i = 0; i < 48; ++i) {
         texts.m_TextPool.push_back(&AddWorldLabel(node, {.name = "Damage", .order = ReadoutOrder + 1}));
+    }
 }
 
 AutoRotator& AddSpin(Node& node, float degreesPerSecond) {
@@ -184,13 +185,8 @@ void BuildEffects(Node& root, Node& coinCounter) {
 
 HealthBar& AddHealthBar(Node& unit, const HealthBarArgs& args) {
     Node& node = unit.AddChild("HealthBar", {0, args.height, 0});
-    // Clear from the start, so that a unit that notes its renderers' colours never brings a hidden bar back.
     const auto part = [&](const char* name, std::string_view sprite) {
-        return &AddSprite(node, {.name = name,
-                                 .sprite = sprite,
-                                 .color = Colors::White.WithAlpha(0),
-                                 .scale = args.scale,
-                                 .order = ReadoutOrder});
+        return &AddSprite(node, {.name = name, .sprite = sprite, .scale = args.scale, .order = ReadoutOrder});
     };
     auto& bar = node.Add<HealthBar>();
     bar.m_Bg = part("Track", "fx/health_bar/track");

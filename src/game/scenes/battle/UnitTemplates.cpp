@@ -149,8 +149,9 @@ void Arm(CharacterAttack& attack, const UnitFigure& figure, AttackType type) {
 
     attack.m_WeaponRenderer = weapon->GetInChildren<SpriteRenderer>();
     attack.m_WeaponTransform = figure.Aim;
-    if (type == AttackType::ShotgunShell && figure.Aim)
+    if (type == AttackType::ShotgunShell && figure.Aim) {
         attack.m_MuzzleFlash = &AddMuzzleFlash(*attack.m_WeaponRenderer);
+    }
 }
 
 void AddCollider(Node& unit, const CharacterConfigData& config, float height) {

@@ -30,15 +30,17 @@ namespace {
 
 constexpr float PanDuration = 1;
 
-Engine::VirtualCamera& AddViewpoint(Node& root, std::string name, float y, float distance) {
-    Node& node = root.AddChild(std::move(name), {0, y, -distance});
+Engine::VirtualCamera& AddViewpoint(Node& root, std::string name, Vec2 centre, float distance) {
+    Node& node = root.AddChild(std::move(name), {centre, -distance});
     node.Add<PerspectiveCamResizer>().m_BaseDistance = distance;
     return node.Add<Engine::VirtualCamera>();
 }
 
 void AddCameras(Node& root) {
-    Engine::VirtualCamera& chest = AddViewpoint(root, "ChestCamera", 0, 10);
-    Engine::VirtualCamera& combat = AddViewpoint(root, "CombatCamera", -0.1f, 10.3f);
+    Engine::VirtualCamera& chest = AddViewpoint(root, "ChestCamera", {0, 0}, 10);
+    // Further back and to the right, for a boss that is met at the very end of the field, even on the tallest phone.
+    Engine::VirtualCamera& combat = AddViewpoint(root, "CombatCamera", {0.09f, -0.1f}, 11.1f);
+    combat.GetNode().Get<PerspectiveCamResizer>()->m_ReferenceHeight = 2040;
     combat.GetNode().Add<CamShake>().m_GameCam = &combat;
 
     Node& main = root.AddChild("MainCamera", chest.GetNode().LocalPosition);
