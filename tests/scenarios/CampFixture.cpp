@@ -1,4 +1,4 @@
-#include "CampFixture.h"
+#include "scenarios/CampFixture.h"
 
 #include <algorithm>
 
@@ -35,8 +35,9 @@ std::vector<Gear*> CampFixture::Deal(std::initializer_list<Piece> pieces) {
     StartDay();
     OpenChest();
     auto gear = Deck().begin();
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : pieces) {
         (*gear++)->Setup(*ChestManager::Instance->m_GearDb->GetGearDataByType(piece.Type), piece.Level, false);
+    }
     return Deck();
 }
 
@@ -70,8 +71,9 @@ void CampFixture::CheckPlaces() {
     const auto& queue = ChestManager::Instance->FreeGears();
     std::vector<const Gear*> placed(queue.begin(), queue.end());
     placed.insert(placed.end(), Deck().begin(), Deck().end());
-    for (const GearCell* cell : LoadoutsManager::Instance->GetNode().GetAllInChildren<GearCell>())
+    for (const GearCell* cell : LoadoutsManager::Instance->GetNode().GetAllInChildren<GearCell>()) {
         placed.push_back(cell->GetGear());
+    }
 
     for (const Gear* gear : ChestManager::Instance->GetNode().GetAllInChildren<Gear>()) {
         const auto places = std::count(placed.begin(), placed.end(), gear);

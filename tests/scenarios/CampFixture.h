@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ScenarioTest.h"
 #include "game/data/GearType.h"
+#include "scenarios/ScenarioTest.h"
 
 namespace Telvaro {
 

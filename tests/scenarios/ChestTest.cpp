@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "CampFixture.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/data/Catalogue.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/level/camp/ChestManager.h"
 #include "game/level/camp/Gear.h"
+#include "scenarios/CampFixture.h"
 
 namespace Telvaro {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(ChestTest, LevelsRiseWithTheTries) {
             ChestManager::Instance->HideChest();
         }
         EXPECT_EQ(levels, expected) << tries << " tries";
+    }
+}
+
+TEST_F(ChestTest, TheLongestDeckClosesUpSoThatEveryPieceCanBeTaken) {
+    Game.Options.Height = 2400;
+    StartDay();
+    for (int roll = 0; roll < 4; ++roll) Find<Chest>().OnChestOpen.Raise();
+    // Out of the order in which they were made, as after a few days' play.
+    for (const int slot : {1, 4, 7}) {
+        Gear& gear = *Deck()[slot];
+        ChestManager::Instance->RemoveFromDeck(gear);
+        ChestManager::Instance->AddToDeck(gear);
+    }
+    Play("wait 0.4");
+
+    ASSERT_EQ(Deck().size(), 16u);
+    for (const Gear* gear : Deck()) {
+        const Vec2 leftEdge = Camera::Main()->WorldToScreen(gear->GetNode().Position() - Vec3(0.2f, 0, 0));
+        EXPECT_TRUE(leftEdge.x > 0 && leftEdge.x < 1080);
+        Game.Press(leftEdge);
+        EXPECT_TRUE(gear->IsHeld()) << gear->GetNode().Name;
+        Play("release; wait 0.4");
     }
 }
 

@@ -1,12 +1,14 @@
-#include "CampFixture.h"
+#include "engine/core/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/level/camp/ChestManager.h"
+#include "game/level/camp/DragHint.h"
 #include "game/level/camp/Gear.h"
 #include "game/level/camp/GearCell.h"
 #include "game/level/screens/PreBattleUi.h"
+#include "scenarios/CampFixture.h"
 
 namespace Telvaro {
 namespace {
@@ -118,6 +120,42 @@ TEST_F(GearDragTest, PlacedPieceStaysOvernightAndCanBeHeldWhileTheNextChestOpens
     Play("tap Chest; press Gear1; move Door1Offense; until \"sound gear_take_out\"; wait 0.1; release");
     EXPECT_EQ(Cell("Door1Offense").GetGear(), &sword);
     EXPECT_EQ(Deck().size(), 4u);
+}
+
+TEST_F(GearDragTest, PieceStaysUnderTheFingerAfterTheScreenChangesShape) {
+    const Gear& sword = *Deal({{Sword}})[0];
+    Engine::GetScreen().Height = 2400;
+    Engine::GetScreen().OnResize.Raise();
+    Play("wait 0.1; press Gear1; move Door1Offense");
+    EXPECT_NEAR(Distance(Cell("Door1Offense"), sword), 0.2f, 0.01f);
+}
+
+TEST_F(GearDragTest, HandShowsTheWayToEachEmptyCellOnTheFirstLevelOnly) {
+    const auto dealt = Deal({{Sword}, {Sword}, {SteelShield}, {Sword}});
+    const DragHint& hint = Find<DragHint>();
+    const auto handReaches = [&](const char* cell) {
+        return Game.Until(
+            [&] {
+                const float distance = glm::distance(hint.m_Pointer->Position(), Cell(cell).GetNode().Position());
+                return hint.m_Hand->m_Color.a == 1 && distance < 1e-3f;
+            },
+            6);
+    };
+    EXPECT_TRUE(handReaches("Door1Offense"));
+    EXPECT_TRUE(Sight::Shows("matching cell"));
+
+    Play("press Gear1; move Door1Offense; wait 2");
+    EXPECT_EQ(hint.m_Hand->m_Color.a, 0);
+    Play("release");
+    EXPECT_TRUE(handReaches("Door1Defense"));
+    Place(*dealt[2], "Door1Defense");
+    Play("wait 2");
+    EXPECT_FALSE(Sight::Shows("matching cell"));
+
+    Progress().SetInt("curr_lvl_num", 2);
+    Deal({});
+    Play("wait 2");
+    EXPECT_FALSE(Sight::Shows("matching cell"));
 }
 
 TEST_F(GearDragTest, RandomTouchesNeverLoseOrDoubleAPiece) {

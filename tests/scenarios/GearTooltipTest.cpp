@@ -1,6 +1,5 @@
 #include "game/level/camp/GearTooltip.h"
 
-#include "CampFixture.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/data/Catalogue.h"
@@ -8,6 +7,7 @@
 #include "game/level/camp/Loadout.h"
 #include "game/level/camp/LoadoutToolTip.h"
 #include "playtest/session/Sight.h"
+#include "scenarios/CampFixture.h"
 
 namespace Telvaro {
 namespace {

@@ -21,8 +21,9 @@ void LevelFixture::StartLevel(std::vector<WaveData> nights) {
     for (WaveData& night : nights) {
         if (night.WaveEnemies.empty()) night.WaveEnemies = NightOf("goblin").WaveEnemies;
     }
-    for (WaveDataPerLevel& level : ProgressionManager::Instance->GetCurrentWave().m_WaveCollection)
+    for (WaveDataPerLevel& level : ProgressionManager::Instance->GetCurrentWave().m_WaveCollection) {
         level.Waves = nights;
+    }
 }
 
 WaveData LevelFixture::NightOf(std::string_view enemy) {

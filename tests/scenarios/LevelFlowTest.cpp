@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/Catalogue.h"
 #include "game/level/battle/Health.h"
+#include "game/level/camp/GearCell.h"
 #include "game/level/camp/Loadout.h"
 #include "game/level/flow/AmbienceController.h"
 #include "game/level/flow/CloudsManager.h"
@@ -147,6 +148,17 @@ TEST_F(LevelFlow, AWavesEndUnfoldsOnItsTimeline) {
     Play("until \"Door 3 unlocked!\" 1");
 }
 
+TEST_F(LevelFlow, ADoorThatOpensAfterAQuickBattleJoinsTheNight) {
+    StartLevel({{.DoorUnlockIndex = 1}, {}});
+    StartNight();
+    WinNight();
+    OpenChest();
+    Play("tap Battle");
+    ASSERT_TRUE(Door(1).IsLocked);
+    Await([] { return !Door(1).IsLocked; });
+    EXPECT_EQ(Door(1).m_Cells[0]->m_BgSprite->m_Color, Door(0).m_Cells[0]->m_BgSprite->m_Color);
+}
+
 TEST_F(LevelFlow, TheBossWarningWaitsForTheNightsToast) {
     Launch("level");
     ProgressionManager::Instance->GetCurrentWave().m_WaveCollection[0].Waves[0] = NightOf("troll_king");
@@ -240,6 +252,11 @@ TEST_F(LevelFlow, NightFallsAndDayReturnsToTheLookItHad) {
     EXPECT_FLOAT_EQ(ambience.m_SunTransform->LocalPosition.x, ambience.m_SunAppearX);
     EXPECT_FLOAT_EQ(ambience.m_MoonGlow->m_Color.a, ambience.m_MoonGlowRange.x);
     EXPECT_EQ(ambience.m_StarRenderers.front()->m_Color.a, 0);
+
+    ambience.TurnNight(false);
+    EXPECT_EQ(ground.m_Color, ambience.NightTint);
+    EXPECT_FLOAT_EQ(shadow.m_Color.a, dayShadow / 2);
+    EXPECT_FALSE(ambience.m_CloudRenderers.front()->IsEnabled());
 }
 
 }  // namespace

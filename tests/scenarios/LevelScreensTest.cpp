@@ -8,6 +8,7 @@
 #include "game/level/flow/CombatManager.h"
 #include "game/level/screens/GameOverUi.h"
 #include "game/level/screens/HudUi.h"
+#include "game/level/screens/PreBattleUi.h"
 #include "game/level/screens/RoulletUI.h"
 #include "game/level/screens/SpecialCharacterButton.h"
 #include "game/shell/AdManager.h"
@@ -27,6 +28,7 @@ protected:
     /// Loses with an empty purse, and waits until every button is up.
     void OpenRoulette() {
         StartLevel();
+        Find<RoulletUI>().m_MultiplierValues = {1.5f, 2, 3, 2, 1.5f, 1.5f};
         SetCoins(0);
         LoseLevel();
         Game.Wait(2);
@@ -52,6 +54,7 @@ TEST_F(LevelScreens, ARerollNeedsItsPriceAndBringsAnotherChest) {
     OpenChest();
     EXPECT_TRUE(CanPress("Battle"));
     EXPECT_FALSE(CanPress("Reroll"));
+    EXPECT_EQ(Find<PreBattleUi>().GetNode().Find("Balance")->GetInChildren<Label>()->m_Text, std::to_string(price - 1));
 }
 
 TEST_F(LevelScreens, TheHudFollowsTheFightAndShowsCoinsOnlyAfterAChange) {
@@ -76,6 +79,10 @@ TEST_F(LevelScreens, TheHudFollowsTheFightAndShowsCoinsOnlyAfterAChange) {
     EXPECT_EQ(hud.m_CoinText->m_Text, "15");
     EXPECT_EQ(hud.m_CoinText->m_Color, Colors::White);
     EXPECT_NEAR(Await([&] { return hud.m_CoinAlpha->m_Alpha == 0; }), 2.8f, 0.05f);
+
+    Coins().OnNotEnoughCurrency.Raise();
+    Game.Wait(0.3f);
+    EXPECT_LT(hud.m_CoinText->m_Color.g, 0.05f);
 
     WinNight();
     Game.Wait(1);
@@ -105,10 +112,10 @@ TEST_F(LevelScreens, AHeroIsRevealedAtTheNextBattleAndComesOnceANight) {
     EXPECT_FALSE(CanPress("Grimholt"));
     EXPECT_EQ(grimholt.m_HandImage->m_Color.a, 0);
 
+    WinNight();
     StartNight();
-    Game.Wait(0.6f);
-    EXPECT_TRUE(CanPress("Grimholt"));
-    EXPECT_EQ(grimholt.m_Alpha->m_Alpha, 1);
+    Play("wait 0.2; tap Hud/Grimholt; wait 0.5");
+    EXPECT_EQ(grimholt.m_Alpha->m_Alpha, 0.5f) << "called while the button was still fading in";
 }
 
 TEST_F(LevelScreens, TheRewardTextFollowsTheSectorUnderThePointer) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CampFixture.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/data/WaveProgressionData.h"
@@ -13,6 +12,7 @@
 #include "game/level/camp/GearCell.h"
 #include "game/level/camp/LoadoutsManager.h"
 #include "game/level/flow/ProgressionManager.h"
+#include "scenarios/CampFixture.h"
 
 namespace Telvaro {
 namespace {

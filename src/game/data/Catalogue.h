@@ -17,6 +17,7 @@
 #include "game/data/PermaUpgradeSO.h"
 #include "game/data/PowerupData.h"
 #include "game/data/ProjectilePropertiesSo.h"
+#include "game/data/RouletteRules.h"
 #include "game/data/ShopPack.h"
 #include "game/data/StatData.h"
 #include "game/data/WaveProgressionData.h"
@@ -31,6 +32,7 @@ struct Catalogue {
     Currency Coins;
     Currency Gems;
     std::vector<ShopPack> ShopPacks;
+    RouletteRules Roulette;
 
     AssetList<GearDataSo> Gears;
     GearDb GearDatabase;

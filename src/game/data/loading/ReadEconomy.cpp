@@ -10,6 +10,12 @@ void ReadCurrency(const DataValue& table, Currency& currency) {
     table["starting_amount"].Into(currency.StartingAmount, NotNegative);
 }
 
+void ReadRoulette(const DataValue& table, RouletteRules& roulette) {
+    const std::vector<DataValue> sectors = table["multipliers"].Row(roulette.Multipliers.size());
+    for (std::size_t i = 0; i < sectors.size(); ++i) sectors[i].Into(roulette.Multipliers[i], AtLeastOne);
+    table["swing_seconds"].Into(roulette.SwingDuration, Positive);
+}
+
 ShopPack ReadShopPack(const DataValue& table, Catalogue& catalogue) {
     ShopPack pack;
     table.KeyInto(pack.Placement);
@@ -28,6 +34,7 @@ void ReadEconomy(DataReader& reader, Catalogue& catalogue) {
     const DataValue file = reader.Open("economy.toml");
     ReadCurrency(file["coins"], catalogue.Coins);
     ReadCurrency(file["gems"], catalogue.Gems);
+    ReadRoulette(file["roulette"], catalogue.Roulette);
     for (const DataValue& pack : file["shop"].Entries()) catalogue.ShopPacks.push_back(ReadShopPack(pack, catalogue));
 }
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/services/Log.h"
-#include "engine/services/Store.h"
 #include "game/data/ChestProgressionSo.h"
 #include "game/data/GearDb.h"
-#include "game/foundation/SaveKeys.h"
+#include "game/foundation/Stored.h"
 #include "game/level/camp/Chest.h"
 #include "game/level/camp/Gear.h"
 #include "game/level/camp/LoadoutsManager.h"
@@ -23,7 +22,7 @@ constexpr float RerollPause = 0.501f;
 
 /// A player who keeps failing a level starts to find gear above level 1.
 int RollLevel() {
-    const int limit = std::min(Engine::GetStore().GetInt(SaveKeys::CurrentLevelTryCount, 1) / 3, 5);
+    const int limit = std::min(Stored::TryCount(1) / 3, 5);
     return limit <= 1 ? 1 : Random::Range(1, limit);
 }
 
@@ -98,10 +97,12 @@ void ChestManager::TakeOutEquipments() {
 }
 
 void ChestManager::RearrangeDeck() {
-    float x = m_EquipmentXDistance * (static_cast<float>(_gearsInDeck.size()) - 1) * -0.5f;
-    for (Gear* gear : _gearsInDeck) {
-        if (!gear->IsHeld()) gear->MoveTo(GetNode().TransformPoint({x, m_EquipmentPosY, 0}), true, false);
-        x += m_EquipmentXDistance;
+    const float gaps = static_cast<float>(_gearsInDeck.size()) - 1;
+    const float spacing = std::min(m_EquipmentXDistance, m_MaxDeckWidth / std::max(gaps, 1.f));
+    for (int slot = 0; slot < std::ssize(_gearsInDeck); ++slot) {
+        Gear& gear = *_gearsInDeck[slot];
+        const float x = spacing * (static_cast<float>(slot) - gaps / 2);
+        if (!gear.IsHeld()) gear.MoveToDeckSlot(slot, GetNode().TransformPoint({x, m_EquipmentPosY, 0}));
     }
 }
 

@@ -27,6 +27,8 @@ public:
     /// The deck's height and spacing, in this node's space.
     float m_EquipmentPosY = 3;
     float m_EquipmentXDistance = 2;
+    /// From the first piece to the last. A row that would be longer closes up.
+    float m_MaxDeckWidth = 10;
     std::string m_EquipmentTakeOutSound;
 
     void BringChest();

@@ -1,6 +1,5 @@
 #include "game/level/camp/Gear.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
 #include "engine/graphics/Camera.h"
@@ -9,12 +8,12 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "game/data/GearDb.h"
-#include "game/level/flow/CombatManager.h"
 #include "game/level/camp/ChestManager.h"
 #include "game/level/camp/GearCell.h"
 #include "game/level/camp/GearTooltip.h"
 #include "game/level/camp/LoadoutsManager.h"
 #include "game/level/effects/FxManager.h"
+#include "game/level/flow/CombatManager.h"
 #include "game/level/flow/GameManager.h"
 #include "game/shell/AudioManager.h"
 
@@ -39,7 +38,6 @@ void Gear::OnCreate() {
     _defaultSortingOrder = m_SortingGroup->m_SortingOrder;
     _bgSpriteScale = m_BgSprite->GetNode().LocalScale;
     _tierBgScale = m_TierBg->GetNode().LocalScale;
-    _cameraZDistance = std::abs(GameManager::Instance->MainCamera->GetNode().Position().z);
     GetNode().SetActive(false);
 }
 
@@ -96,6 +94,11 @@ float Gear::MoveTo(Vec3 worldPosition, bool animate, bool deactivate) {
     return MoveDuration;
 }
 
+void Gear::MoveToDeckSlot(int slot, Vec3 worldPosition) {
+    m_SortingGroup->m_SortingOrder = _defaultSortingOrder + slot;
+    MoveTo(worldPosition, true, false);
+}
+
 void Gear::BackToDeck() {
     m_StackText->m_Color.a = 0;
     AudioManager::Play(m_BackToDeckSound);
@@ -137,10 +140,11 @@ void Gear::OnDrag(const Engine::PointerEvent& touch) {
     LoadoutsManager::Instance->LightUpCells(GearData->BuffType);
     GetNode().SetPosition(GetWorldPositionFromScreen(touch.Position) + _offset);
     Color& indicator = m_GearPickupIndicator->m_Color;
-    if (const GearCell* cell = CellAt(GetNode().Position()))
+    if (const GearCell* cell = CellAt(GetNode().Position())) {
         indicator = cell->IsCompatibleWith(GearData->BuffType) ? Colors::Green : Colors::Red;
-    else
+    } else {
         indicator = Colors::White;
+    }
 }
 
 void Gear::OnPointerUp(const Engine::PointerEvent& touch) {
@@ -150,19 +154,21 @@ void Gear::OnPointerUp(const Engine::PointerEvent& touch) {
     OnDrop();
     GearCell* cell = CellAt(GetNode().Position());
     if (!cell) cell = CellAt(GetWorldPositionFromScreen(touch.Position));
-    if (cell)
+    if (cell) {
         cell->DropGear(*this);
-    else
+    } else {
         BackToDeck();
+    }
 }
 
 void Gear::CancelDrag() {
     if (!_isHeld) return;
     OnDrop();
-    if (_homeCell)
+    if (_homeCell) {
         _homeCell->AssignGear(*this);
-    else
+    } else {
         BackToDeck();
+    }
 }
 
 bool Gear::CanBePickedUp() const {
@@ -203,7 +209,8 @@ void Gear::OnDrop() {
 }
 
 Vec3 Gear::GetWorldPositionFromScreen(Vec2 screenPosition) const {
-    return {Vec2(GameManager::Instance->MainCamera->ScreenToWorld(screenPosition, _cameraZDistance)), 0};
+    // The camera's distance follows the screen's shape, which may change at any time.
+    return GameManager::Instance->MainCamera->ScreenToPlane(screenPosition);
 }
 
 void Gear::OnCombatEntry() {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 class SortingGroup;
-}
+}  // namespace Engine
 
 namespace Telvaro {
 
@@ -42,6 +42,8 @@ public:
 
     /// Returns how long the move takes; the piece ignores touches meanwhile.
     float MoveTo(Vec3 worldPosition, bool animate, bool deactivate);
+    /// Where pieces overlap, each lies on the one in the slot before.
+    void MoveToDeckSlot(int slot, Vec3 worldPosition);
     void BackToDeck();
     void OnCellAssign(GearCell& cell);
     void FreeCell(GearCell& cell);
@@ -69,7 +71,6 @@ private:
     void DisableCollider();
     void EnableCollider();
 
-    float _cameraZDistance = 0;
     Tween _moveTween;
     Vec3 _offset;
     int _defaultSortingOrder = 0;

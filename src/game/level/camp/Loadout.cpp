@@ -1,6 +1,7 @@
 #include "game/level/camp/Loadout.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/Label.h"
@@ -11,15 +12,15 @@
 #include "game/data/CharacterConfigData.h"
 #include "game/data/GearDataSo.h"
 #include "game/data/WaveProgressionData.h"
-#include "game/foundation/SaveKeys.h"
+#include "game/foundation/Stored.h"
 #include "game/level/battle/Character.h"
 #include "game/level/battle/CharacterSpawner.h"
-#include "game/level/flow/CombatManager.h"
 #include "game/level/camp/Gear.h"
 #include "game/level/camp/GearCell.h"
 #include "game/level/camp/LoadoutToolTip.h"
 #include "game/level/camp/SpriteProgress.h"
 #include "game/level/effects/FxManager.h"
+#include "game/level/flow/CombatManager.h"
 #include "game/level/flow/GameManager.h"
 #include "game/level/flow/ProgressionManager.h"
 #include "game/shell/HapticManager.h"
@@ -41,13 +42,14 @@ int Total(int base, const Gear* gear, const Gear* special, GearType booster) {
 }  // namespace
 
 void Loadout::OnCreate() {
-    _levelNumber = Engine::GetStore().GetInt(SaveKeys::CurrentLevelNumber, 1);
+    _levelNumber = Stored::LevelNumber();
     const auto& troops = ProgressionManager::Instance->GetCurrentWave().FriendlyTroopList;
     const int index = GetNode().SiblingIndex();
-    if (index < std::ssize(troops))
+    if (index < std::ssize(troops)) {
         m_CharacterConfigData = troops[index];
-    else
+    } else {
         Engine::Log::Error("The level names no troop for door {}", index);
+    }
     Configure();
 }
 
@@ -96,10 +98,17 @@ void Loadout::Unlock() {
         .Call([this] {
             FxManager::Instance->PlayItemSparkleParticle(GetNode().Position());
             Configure();
+            if (_isNight) OpenAfterDark();
         });
 }
 
+void Loadout::OpenAfterDark() {
+    m_Particle->Play();
+    for (GearCell* cell : m_Cells) cell->HideInfo();
+}
+
 void Loadout::OnPreBattleEnd() {
+    _isNight = true;
     if (!IsLocked) m_Particle->Play();
     m_ProgressImage->SetProgress(0);
     _currentDelay = _spawnTimer = m_SpawnDelay;
@@ -109,6 +118,7 @@ void Loadout::OnPreBattleEnd() {
 }
 
 void Loadout::OnPreBattleStart() {
+    _isNight = false;
     if (!IsLocked) m_Particle->Stop();
     m_ProgressImage->SetProgress(1);
     m_DoorSprite->m_Color = IsLocked ? LockedDoorColor : Colors::White;
@@ -129,10 +139,11 @@ void Loadout::OnFrame() {
 }
 
 void Loadout::SpawnCharacter() {
-    if (_doorSequence.IsAlive())
+    if (_doorSequence.IsAlive()) {
         _spawnTimer = RetryDelay;
-    else
+    } else {
         _doorSequence = NewSequence().Call([this] { SendSoldier(); }).Wait(MinSpawnGap);
+    }
 }
 
 void Loadout::SendSoldier() {

@@ -52,6 +52,8 @@ private:
     void OnFrame() override;
     void Configure();
     std::string GetKey() const;
+    /// A quick player presses Battle before the door has opened.
+    void OpenAfterDark();
     void OnPreBattleEnd();
     void OnPreBattleStart();
     void SpawnCharacter();
@@ -60,6 +62,7 @@ private:
 
     /// Read once: the stored number has moved on by the time that a level's last wave opens a door.
     int _levelNumber = 1;
+    bool _isNight = false;
     float _currentDelay = 0;
     float _spawnTimer = 0;
     Character* _character = nullptr;

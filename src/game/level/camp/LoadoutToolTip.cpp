@@ -77,14 +77,15 @@ void LoadoutToolTip::SyncTextWithActualValues() {
 void LoadoutToolTip::ShowUpdatedValue(const Gear& gear) {
     if (m_Loadout->IsLocked) return;
     const BuffType type = gear.GearData->BuffType;
-    if (type == BuffType::Offense)
+    if (type == BuffType::Offense) {
         Preview(m_AttackInfo, m_Loadout->GetRawAttack() + BuffAfterDrop(gear, m_Loadout->GetGear(type)));
-    else if (type == BuffType::Defense)
+    } else if (type == BuffType::Defense) {
         Preview(m_DefInfo, m_Loadout->GetRawHealth() + BuffAfterDrop(gear, m_Loadout->GetGear(type)));
-    else if (gear.GearType == GearType::S_DamageBoost)
+    } else if (gear.GearType == GearType::S_DamageBoost) {
         Preview(m_AttackInfo, Boosted(m_Loadout->GetAttackStatTotal(), gear));
-    else if (gear.GearType == GearType::S_HealthBoost)
+    } else if (gear.GearType == GearType::S_HealthBoost) {
         Preview(m_DefInfo, Boosted(m_Loadout->GetHealthStatTotal(), gear));
+    }
 }
 
 }  // namespace Telvaro

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/camp/TooltipInfo.h"
 #include "game/foundation/Prelude.h"
+#include "game/level/camp/TooltipInfo.h"
 
 namespace Telvaro {
 

@@ -50,10 +50,11 @@ void LoadoutsManager::ClearCellForThisGear(const Gear& gear) {
 }
 
 void LoadoutsManager::UnlockLoadout(int index) {
-    if (index < 0 || index >= std::ssize(_loadouts))
+    if (index < 0 || index >= std::ssize(_loadouts)) {
         Engine::Log::Error("There is no door {} to unlock", index);
-    else if (_loadouts[index]->IsLocked)
+    } else if (_loadouts[index]->IsLocked) {
         _loadouts[index]->Unlock();
+    }
 }
 
 void LoadoutsManager::OnBattleClick() {

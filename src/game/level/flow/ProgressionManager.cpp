@@ -1,8 +1,8 @@
 #include "game/level/flow/ProgressionManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/services/Store.h"
 #include "game/data/CharacterConfigData.h"

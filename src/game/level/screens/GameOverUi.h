@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "game/shell/widgets/UiPanel.h"
 
 namespace Telvaro {
 
 class Currency;
+class LevelProgressionUi;
 
 /// The screen of a lost level: it pays a consolation that grows with each try, and leads to the menu.
 class GameOverUi : public UiPanel {
@@ -18,6 +21,14 @@ public:
     Currency* m_CoinCurrency = nullptr;
     /// Leaves at once, without the reward.
     Button* m_ClaimButton = nullptr;
+
+    // The rest of the layout, which the scene fills in or leaves out.
+    std::string m_DeathSound;
+    Label* m_LevelText = nullptr;
+    Slider* m_LevelSlider = nullptr;
+    ParticleSystem* m_WaveParticle = nullptr;
+    ParticleSystem* m_GoldParticle = nullptr;
+    LevelProgressionUi* m_LevelProgressionUi = nullptr;
 
     /// Also counts the try.
     void Show(bool animate) override;

@@ -21,10 +21,11 @@ constexpr float Beat = 0.3f;
 
 void HudUi::OnFirstFrame() {
     CombatManager& combat = *CombatManager::Instance;
-    UpdateText(0, combat.PlayerHp->CurrentHealth(), HealthFigure(), false);
+    _playerHp = combat.PlayerHp;
+    UpdateText(0, _playerHp->CurrentHealth(), HealthFigure(), false);
     UpdateText(0, m_CoinCurrency->CurrencyInAccount(), CoinFigure(), false);
 
-    combat.PlayerHp->OnHealthChange.Subscribe(this, &HudUi::OnHealthChange);
+    _playerHp->OnHealthChange.Subscribe(this, &HudUi::OnHealthChange);
     combat.OnCombatStart.Subscribe(this, &HudUi::OnCombatStart);
     combat.OnCharacterDiminish.Subscribe(this, &HudUi::OnCharacterDeath);
     m_CoinCurrency->CurrencyInAccountUpdated.Subscribe(this, &HudUi::OnCurrencyChanged);

@@ -8,6 +8,7 @@
 namespace Telvaro {
 
 class Currency;
+class Health;
 
 /// Shows the base's health, the enemies left and the hero buttons by night, and the coins whenever they change.
 class HudUi : public UiPanel {
@@ -62,6 +63,7 @@ private:
     Sequence _enemySequence;
     Sequence _coinSequence;
     Sequence _notEnoughCoinSequence;
+    Health* _playerHp = nullptr;
     Sequence _coinShowSeq;
 };
 

@@ -25,6 +25,7 @@ constexpr int FarthestDay = 99;
 
 void SpecialCharacterButton::OnCreate() {
     m_HandImage->m_Color.a = 0;
+    _revealKey = IsGrimholt() ? SaveKeys::GrimholtRevealed : SaveKeys::VorstagRevealed;
     if (IsRevealStored()) {
         Reveal();
     } else {
@@ -42,7 +43,7 @@ void SpecialCharacterButton::OnFirstFrame() {
 }
 
 bool SpecialCharacterButton::IsRevealStored() const {
-    return Engine::GetStore().HasKey(IsGrimholt() ? SaveKeys::GrimholtRevealed : SaveKeys::VorstagRevealed);
+    return Engine::GetStore().HasKey(_revealKey);
 }
 
 void SpecialCharacterButton::Lock(int dayToUnlock) {
@@ -69,6 +70,8 @@ void SpecialCharacterButton::OnClick() {
     CombatManager& combat = *CombatManager::Instance;
     if (!combat.IsCombatRunning) return;
     m_Button->m_Interactable = false;
+    // The HUD may still be fading the button in.
+    Tween::StopAll(*m_Alpha);
     m_Alpha->m_Alpha = 0.5f;
     if (m_SpecialCharacterType == SpecialCharacterType::Vorstag) combat.SpawnVorstag();
     if (m_SpecialCharacterType == SpecialCharacterType::Grimholt) combat.SpawnGrimholt();

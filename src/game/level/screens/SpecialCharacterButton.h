@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "game/data/BattleTypes.h"
 #include "game/foundation/Prelude.h"
@@ -38,6 +40,7 @@ private:
     void HideHand();
 
     bool _isRevealed = false;
+    std::string_view _revealKey;
     Tween _waitTween;
     Sequence _handPunchSeq;
 };

@@ -1,7 +1,8 @@
 #include "game/scenes/camp/Doors.h"
 
-#include <fmt/format.h>
 #include <array>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SortingGroup.h"

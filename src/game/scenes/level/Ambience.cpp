@@ -60,8 +60,9 @@ void AddClouds(Node& sky, AmbienceController& ambience) {
     for (const Vec2& at : {Vec2(-0.2f, 2.46f), Vec2(0.9f, 2.28f), Vec2(-1.5f, 2.84f)}) {
         ambience.m_StartClouds.push_back(addCloud(at));
     }
-    for (const float y : {2.52f, 2.26f, 2.84f, 2.42f, 2.32f, 3.f, 2.56f})
+    for (const float y : {2.52f, 2.26f, 2.84f, 2.42f, 2.32f, 3.f, 2.56f}) {
         ambience.m_Clouds.push_back(addCloud({-Offstage, y}));
+    }
     ambience.m_StartCloudDurationRange = {90, 130};
     ambience.m_DurationRange = {90, 130};
     ambience.m_Interval = 14;

@@ -1,8 +1,8 @@
 #include "game/scenes/level/CloudIntro.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SortingGroup.h"

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "game/data/Catalogue.h"
-#include "game/foundation/Helper.h"
+#include "game/foundation/Stored.h"
 #include "game/level/screens/GameOverUi.h"
 #include "game/level/screens/RoulletUI.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/level/Balance.h"
 #include "game/scenes/theme/Flourishes.h"
 #include "game/scenes/theme/Particles.h"
 #include "game/shell/widgets/ButtonPlus.h"
@@ -16,8 +19,7 @@ namespace Telvaro {
 
 namespace {
 
-/// As the dial is drawn, from right to left.
-constexpr float Multipliers[] = {1.5f, 2, 3, 2, 1.5f};
+// As the dial is drawn, in degrees from right to left.
 constexpr float SectorAngle = 30;
 constexpr float FirstSectorStart = -75;
 constexpr float Swing = 70;
@@ -40,7 +42,7 @@ RectNode& AddOnHub(Node& hub, const std::string& name, std::string_view sprite) 
 void AddDial(Node& hub, RoulletUI& roulette) {
     AddOnHub(hub, "Dial", "screens/roulette/dial");
     float start = FirstSectorStart;
-    for (const float multiplier : Multipliers) {
+    for (const float multiplier : GetCatalogue().Roulette.Multipliers) {
         const float middle = Engine::ToRadians(start + SectorAngle / 2);
         const Vec2 at = Vec2(-std::sin(middle), std::cos(middle)) * 280.f;
         Label& label = AddLabel(hub, {.name = "Multiplier", .style = Theme::Heading, .at = Centre(at.x, at.y)});
@@ -58,7 +60,7 @@ void AddRoulette(Node& parent, GameOverUi& screen) {
     auto& roulette = node.Add<RoulletUI>();
     roulette.m_GameOverUi = &screen;
     roulette.m_RouletteAlpha = &group;
-    roulette.m_RouletteDuration = 1.1f;
+    roulette.m_RouletteDuration = GetCatalogue().Roulette.SwingDuration;
     AddDial(AddRect(node, {.name = "Hub", .at = Centre(0, -240)}), roulette);
 
     roulette.m_ShowButtonPlus =
@@ -73,18 +75,6 @@ void AddRoulette(Node& parent, GameOverUi& screen) {
     roulette.m_NoThanksButton->m_AdCategory = AdCategory::InterstitialAd;
 }
 
-/// Stands in for the HUD's coins, which lie behind the dim.
-Node& AddBalance(Node& parent, Currency& coins) {
-    const Counter counter = AddCounter(
-        parent,
-        {.name = "Balance", .text = std::to_string(coins.CurrencyInAccount()), .at = TopRight(32, 28), .width = 260});
-    coins.CurrencyInAccountUpdated.Subscribe(&counter.Value, [&label = counter.Value](int previous, int current) {
-        Helper::AnimateNumberForText(label, previous, current, 0.5f);
-    });
-    counter.Group.GetNode().SetActive(false);
-    return counter.Group.GetNode();
-}
-
 }  // namespace
 
 GameOverUi& BuildGameOverScreen(RectNode& canvas) {
@@ -97,6 +87,10 @@ GameOverUi& BuildGameOverScreen(RectNode& canvas) {
     AddImage(content, {.name = "Emblem", .sprite = "screens/broken_shield", .at = Centre(0, 630)})
         .GetNode()
         .Add<SpringOpen>();
+    screen.m_LevelText = &AddLabel(content, {.name = "Level",
+                                             .text = fmt::format("Level {}", Stored::LevelNumber()),
+                                             .style = Theme::Heading,
+                                             .at = Top(60)});
     AddRibbon(content, {.text = "DEFEAT", .at = Centre(0, 400)});
     AddLabel(content, {.name = "Hint",
                        .text = "Your open doors stay open, and the\nchests grow richer with every try.",
@@ -111,6 +105,7 @@ GameOverUi& BuildGameOverScreen(RectNode& canvas) {
         &AddParticles(content, {.name = "Payout", .recipe = Particles::CoinBurst(), .at = {0, -395}});
 
     screen.m_Economoy = &AddBalance(content, GetCatalogue().Coins);
+    screen.m_Economoy->SetActive(false);
     screen.m_ClaimButton = &AddRoundButton(
         content,
         {.name = "Leave", .icon = "icons/back", .look = Theme::Muted, .at = TopLeft(32, 28), .sound = "click"});

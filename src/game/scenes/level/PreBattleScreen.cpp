@@ -4,6 +4,7 @@
 #include "game/data/Catalogue.h"
 #include "game/level/screens/PreBattleUi.h"
 #include "game/scenes/Theme.h"
+#include "game/scenes/level/Balance.h"
 #include "game/scenes/theme/Particles.h"
 
 namespace Telvaro {
@@ -28,6 +29,9 @@ PreBattleUi& BuildPreBattleScreen(RectNode& canvas) {
             .GetNode();
     AddImage(price, {.sprite = "icons/coin", .at = Left(-6), .size = Vec2(68)});
     AddLabel(price, {.text = std::to_string(panel.m_RerollCost), .at = Fill({.Left = 58, .Right = 14})});
+
+    // The HUD shows the coins only as they change, which is too late for weighing up a reroll.
+    AddBalance(content, *panel.m_CoinCurrency);
 
     // Outside the content, which a reroll dims.
     RectNode& spout = AddRect(panel.GetNode(), {.name = "Spout", .at = Bottom(90, -265)});
