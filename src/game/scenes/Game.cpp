@@ -9,9 +9,11 @@
 #include "engine/scene/World.h"
 #include "game/data/Catalogue.h"
 #include "game/foundation/Constants.h"
+#include "game/prototype/PlayerMono.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/shell/ShellScenes.h"
+#include "game/scenes/workbench/Workbench.h"
 #include "game/shell/ResetStatics.h"
 #include "game/shell/SystemRoot.h"
 
@@ -30,6 +32,8 @@ constexpr SceneEntry AllScenes[] = {
     {"splash", Constants::SPLASH_SCENE_INDEX, BuildSplashScene},
     {"menu", Constants::MAIN_MENU_SCENE_INDEX, BuildMenuScene},
     {"level", Constants::GAMEPLAY_SCENE_INDEX, BuildLevelScene},
+    {"arena", ArenaSceneIndex, BuildArenaScene},
+    {"gallery", GallerySceneIndex, BuildGalleryScene},
 };
 
 std::string UnknownSceneMessage(std::string_view name) {
@@ -50,6 +54,7 @@ bool Launch(std::string_view sceneName, std::string& error) {
         return false;
     }
     ResetStatics();
+    PlayerMono::CurrentPowerupType = PowerupTypes::None;
     if (!LoadCatalogue(error)) return false;
 
     for (const SceneEntry& scene : AllScenes) {
