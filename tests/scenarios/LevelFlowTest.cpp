@@ -87,7 +87,9 @@ TEST_F(LevelFlow, AWonLevelReportsInOrderAndStoresItsRewardsUnderItsOwnNumber) {
 
     // By now another day's chest is waiting behind the screen.
     EXPECT_THAT(Sight::Targets(), ElementsAre(testing::Field(&Sight::Spot::Name, "Continue")));
-    Play("tap Continue; until \"scene 2\" 3");
+    // The button grew in from nothing, and a press that slides off it must not take it back there.
+    Play("press Continue; wait 0.3; move 5,5; release; wait 1");
+    Play("press Continue; wait 0.3; release; until \"scene 2\" 3");
 }
 
 TEST_F(LevelFlow, ALostLevelReportsInOrderAndItsOpenDoorIsOpenOnTheNextTry) {

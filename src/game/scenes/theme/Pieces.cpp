@@ -23,6 +23,7 @@ constexpr float SmallestTouch = 130;
 Button& MakePressable(Node& node, const std::string& sound) {
     auto& button = node.Add<Button>();
     auto& press = node.Add<ScaleDownOnTouch>();
+    press.m_RestScale = node.LocalScale;
     press.m_Duration = 0.12f;
     press.m_ScaleDownMultiplier = 0.93f;
     press.m_ResetScaleEase = Ease::OutBack;

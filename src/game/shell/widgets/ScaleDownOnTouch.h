@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/PointerHandler.h"
 #include "game/foundation/Prelude.h"
 
@@ -12,9 +14,11 @@ public:
     float m_ScaleDownMultiplier = 0.85f;
     Ease m_ScaleDownEase = Ease::OutQuad;
     Ease m_ResetScaleEase = Ease::OutQuad;
+    /// In place of the scale on the first frame, which is next to nothing for an element that grows into view.
+    std::optional<Vec3> m_RestScale;
 
 private:
-    void OnFirstFrame() override { _defaultScale = GetNode().LocalScale; }
+    void OnFirstFrame() override { _defaultScale = m_RestScale.value_or(GetNode().LocalScale); }
     void OnPointerDown(const Engine::PointerEvent&) override { ScaleTo(m_ScaleDownMultiplier, m_ScaleDownEase); }
     void OnPointerUp(const Engine::PointerEvent&) override { ScaleTo(1, m_ResetScaleEase); }
 
