@@ -20,6 +20,8 @@ struct Weather {
 /// The colours and plants with which one world dresses the stage.
 struct Landscape {
     Color Sky;
+    /// Multiplies the land after dark.
+    Color Night;
     /// What the distance fades into.
     Color Haze;
     /// How far the mountains have faded, from 0 to 1.
@@ -30,7 +32,7 @@ struct Landscape {
     Color Water;
     /// The night leaves such a brook as bright as by day.
     bool WaterGlows = false;
-    /// With grass on the ground, ivy on the wall, and reeds and lilies at the brook.
+    /// With grass on the ground, ivy on the wall, and reeds, lilies and fireflies at the brook.
     bool IsLush = false;
 
     const Sprite* Landmark = nullptr;

@@ -21,6 +21,7 @@ Weather ReadWeather(const DataValue& table) {
 Landscape ReadLandscape(const DataValue& table) {
     Landscape land;
     table["sky"].Into(land.Sky);
+    table["night"].Into(land.Night);
     table["haze"].Into(land.Haze);
     table["mountain_haze"].Into(land.MountainHaze, Share);
     table["stone"].Into(land.Stone);

@@ -127,8 +127,9 @@ LeviathanAxe& AddReturningAxe(Node& parent) {
     axe.m_Trigger->m_TriggerMask = UnitLayers::OpponentsOf(true);
 
     Node& body = node.AddChild("Body", {0, ChestHeight, 0});
-    AddSprite(body, {.sprite = "fx/glow", .color = Theme::Blue, .scale = 1.9f, .order = ProjectileOrder}).m_Additive =
-        true;
+    AddSprite(body,
+              {.sprite = "fx/glow", .color = Theme::Teal.WithAlpha(0.7f), .scale = 1.9f, .order = ProjectileOrder})
+        .m_Additive = true;
     AddSprite(body, {.sprite = "projectiles/rune_axe", .order = ProjectileOrder});
     axe.m_AutoRotator = &AddSpin(body, -1080);
     return axe;
@@ -144,7 +145,7 @@ void AddProjectilePool(Node& root) {
     pool.m_BlackSkullOrbPool = AddProjectiles(
         node, {.type = Type::BlackSkullOrb, .sprite = "projectiles/black_skull_orb", .glow = Theme::Violet});
     pool.m_SkullOrbPool =
-        AddProjectiles(node, {.type = Type::SkullOrb, .sprite = "projectiles/skull_orb", .glow = Theme::Teal});
+        AddProjectiles(node, {.type = Type::SkullOrb, .sprite = "projectiles/skull_orb", .glow = Theme::Green});
     pool.m_FireballPool =
         AddProjectiles(node, {.type = Type::Fireball, .sprite = "projectiles/fireball", .glow = Theme::Orange});
     // Shells start at the muzzle, which is above the ground already.

@@ -68,7 +68,7 @@ void AddClouds(Node& sky, AmbienceController& ambience) {
     ambience.m_Interval = 14;
 }
 
-void AddStars(Node& sky, AmbienceController& ambience) {
+void AddStars(Node& sky, AmbienceController& ambience, bool withFireflies) {
     // A stream of their own keeps the constellations the same in every game.
     Engine::RandomStream scatter(11);
     const auto addRow = [&](int count, Vec2 heights, const SpriteArgs& look) {
@@ -86,7 +86,7 @@ void AddStars(Node& sky, AmbienceController& ambience) {
     const SpriteArgs star{.name = "Star", .sprite = "stage/heavens/star", .order = Order::Stars};
     addRow(22, {2.2f, 2.7f}, star);
     addRow(18, {2.7f, 3.2f}, star);
-    addRow(16, {-3.1f, -2.25f},
+    addRow(withFireflies ? 16 : 0, {-3.1f, -2.25f},
            {.name = "Firefly",
             .sprite = "stage/glow",
             .color = Color::Hex(0xeaff7a),
@@ -130,12 +130,12 @@ void BuildAmbience(Node& parent, const Scenery& scenery, const Landscape& land) 
                                       .order = Order::Sky});
     AddSunAndMoon(sky, ambience);
     AddClouds(sky, ambience);
-    AddStars(sky, ambience);
+    AddStars(sky, ambience, land.IsLush);
     if (land.Air.Picture) AddWeather(sky, land.Air);
     ambience.m_StarRenderers.insert(ambience.m_StarRenderers.end(), scenery.Glows.begin(), scenery.Glows.end());
 
     // Units and gear keep their own colours by night, which is what sets the fight off from the ground.
-    ambience.NightTint = Color::Hex(0x7284e0);
+    ambience.NightTint = land.Night;
     ambience.m_EnvTransform = &scenery.Root;
     ambience.m_ShadowSprites = scenery.Shadows;
     ambience.GetTintSprites();
