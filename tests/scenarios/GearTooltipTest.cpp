@@ -88,6 +88,15 @@ TEST_F(GearTooltipTest, PanelShowsTheRowsThatSuitThePiece) {
     }
 }
 
+TEST_F(GearTooltipTest, PanelCanBeDressedForAnyGearToTryItsLook) {
+    StartDay();
+    GearTooltip& panel = *GearTooltip::Instance;
+    panel.m_TestType = S_HealthBoost;
+    panel.TestAccent();
+    EXPECT_EQ(panel.m_GearTitle->m_Text, "S_HealthBoost");
+    EXPECT_EQ(panel.m_TierText->m_Text, "Ultra");
+}
+
 TEST_F(GearTooltipTest, PanelForgetsThePieceBeforeWhenAnotherIsTakenAtOnce) {
     const auto dealt = Deal({{Sword}, {SteelShield}});
     Place(*dealt[0], "Door1Offense");

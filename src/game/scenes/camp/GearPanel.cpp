@@ -34,7 +34,7 @@ StatInfoUi& AddStat(Node& rows, const std::string& name, const std::string& pref
 
 GearTooltip& BuildGearPanel(Node& parent) {
     Node& safeArea = AddSafeArea(AddCanvas(parent, {.name = "GearCanvas", .order = CanvasOrder}));
-    Node& node = AddRect(safeArea, {.name = "GearTooltip", .at = Top(24), .size = PanelSize});
+    Node& node = AddRect(safeArea, {.name = "GearTooltip", .at = Top(122), .size = PanelSize});
     auto& tooltip = node.Add<GearTooltip>();
     tooltip.m_GearDb = &GetCatalogue().GearDatabase;
     tooltip.m_GearCanvasGroup = &AddGroup(node, {.name = "Content"});

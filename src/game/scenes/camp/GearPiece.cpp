@@ -13,7 +13,8 @@ namespace Telvaro {
 
 namespace {
 
-constexpr int PieceOrder = -5;
+/// Over the fences, which a long deck reaches, and under the soldiers.
+constexpr int PieceOrder = -2;
 /// Where the frames have their pivot: shrunk towards it, a frame becomes the tier badge of a placed piece.
 constexpr Vec2 FrameCorner = Vec2(-70, 70) / Engine::PixelsPerUnit;
 
