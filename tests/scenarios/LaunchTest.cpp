@@ -65,6 +65,13 @@ TEST_F(LaunchTest, AnUnknownSceneIsRefusedWithTheNamesOfTheKnownOnes) {
     EXPECT_THAT(error, testing::AllOf(HasSubstr("\"cellar\""), HasSubstr("splash"), HasSubstr("level")));
 }
 
+TEST_F(LaunchTest, ALevelNumberBelowOneIsTheFirstLevelInEveryKey) {
+    Progress().SetInt("curr_lvl_num", -3);
+    Launch("level");
+    Game.Wait(0.1f);
+    EXPECT_TRUE(Progress().HasKey("lvl_1_load_id_0"));
+}
+
 TEST_F(LaunchTest, TheDebugConsoleResetsTheGameAndKeepsTheOneRoot) {
     Game.Host.IsDebug = true;
     Progress().SetInt("curr_lvl_num", 4);

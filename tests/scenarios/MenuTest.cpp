@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/BottomBarUI.h"
+#include "game/menu/DailyBonusCard.h"
 #include "game/menu/DailyBonusPopup.h"
 #include "game/menu/PermaUpgradeCard.h"
 #include "game/menu/PermaUpgradeUi.h"
@@ -161,6 +162,9 @@ TEST_F(MenuTest, ADailyCardPaysOnceHoweverFastItIsTappedAndAfterARestart) {
     Play("tap Daily; wait 0.6");
     Game.Tap(card);
     EXPECT_EQ(Coins().CurrencyInAccount(), paid);
+
+    Progress().SetString("daily_bonus_1_System.Int32[]", "some day");
+    EXPECT_FALSE(Find<DailyBonusCard>().IsClaimed());
 }
 
 TEST_F(MenuTest, TheDaysSinceTheFirstLaunchOpenTheCardsAndPlaceTheMarkers) {

@@ -24,6 +24,7 @@ enum class AdIds {
     banner_ad,
 };
 
+/// The kinds of ad.
 enum class AdCategory { None, InterstitialAd, RewardAd, BannerAd };
 
 std::span<const EnumName<AdIds>> NamesOf(AdIds);

@@ -15,8 +15,9 @@ std::vector<GearType> ChestProgressionSo::GetGearsByWaveIndex(int waveIndex) con
 
         const bool special = entry.BuffType == BuffType::Special;
         const Tier tier = special ? Tier::ULTRA : GetRandomTier();
-        for (int i = 0; i < (special ? 1 : count); ++i)
+        for (int i = 0; i < (special ? 1 : count); ++i) {
             gears.push_back(m_GearDb->GetRandomGearTypeByTier(tier, entry.BuffType).GearType);
+        }
     }
     return gears;
 }

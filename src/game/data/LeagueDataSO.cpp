@@ -24,8 +24,9 @@ void LeagueDataSO::CreateNewRanking(int totalRanks, int playerRank) {
     if (playerRank < 1 || playerRank > totalRanks) return;
     PlayerRankNumber = playerRank;
     _rankDataStorage.clear();
-    for (int i = 0; i < totalRanks; ++i)
+    for (int i = 0; i < totalRanks; ++i) {
         _rankDataStorage.push_back({i + 1, Wrapped(m_NamesDB->Names, i), Wrapped(m_AvatarsDB->Avatars, i)});
+    }
     _rankDataStorage[playerRank - 1] = {playerRank, m_NamesDB->PlayerName, m_AvatarsDB->PlayerAvatar};
 }
 
@@ -47,14 +48,16 @@ void LeagueDataSO::MovePlayerData(int newRank) {
 
 void LeagueDataSO::ResetNames() {
     int next = 0;
-    for (RankData& row : _rankDataStorage)
+    for (RankData& row : _rankDataStorage) {
         row.Username = row.Number == PlayerRankNumber ? m_NamesDB->PlayerName : Wrapped(m_NamesDB->Names, next++);
+    }
 }
 
 void LeagueDataSO::ResetAvatars() {
     int next = 0;
-    for (RankData& row : _rankDataStorage)
+    for (RankData& row : _rankDataStorage) {
         row.Avatar = row.Number == PlayerRankNumber ? m_AvatarsDB->PlayerAvatar : Wrapped(m_AvatarsDB->Avatars, next++);
+    }
 }
 
 }  // namespace Telvaro

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "game/foundation/EnumNames.h"
+
 namespace Telvaro {
 
 class Currency;
@@ -7,6 +11,8 @@ struct PowerupData;
 
 /// The kind of upgrade that a card of the menu shows.
 enum class PermaUpgradeType { Health, Damage };
+
+std::span<const EnumName<PermaUpgradeType>> NamesOf(PermaUpgradeType);
 
 /// One upgrade on offer, as the menu's badge counts it.
 struct PermaUpgradeData {

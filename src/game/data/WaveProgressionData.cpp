@@ -50,8 +50,9 @@ std::vector<const WaveEnemy*> WaveProgressionData::GetFullEnemySet() const {
     for (const WaveDataPerLevel& level : m_WaveCollection) {
         for (const WaveData& wave : level.Waves) {
             for (const auto& entry : wave.WaveEnemies) {
-                if (std::find(entries.begin(), entries.end(), entry.get()) == entries.end())
+                if (std::find(entries.begin(), entries.end(), entry.get()) == entries.end()) {
                     entries.push_back(entry.get());
+                }
             }
         }
     }

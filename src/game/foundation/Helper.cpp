@@ -1,8 +1,8 @@
 #include "game/foundation/Helper.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/Label.h"
 #include "engine/scene/World.h"
@@ -96,8 +96,9 @@ std::string FormatNumber(float value) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view marker, std::string_view replacement) {
-    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size()))
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size())) {
         text.replace(at, marker.size(), replacement);
+    }
     return text;
 }
 

@@ -91,6 +91,7 @@ Vec4 ConvertColorToFloat4(Color color);
 Vec4 ConvertColorToFloat4(Engine::Color32 color);
 float CalculateNavmeshPathDistance(std::span<const Vec3> corners);
 
+/// Triangles, as indexes into three lists that run side by side.
 struct Mesh {
     std::vector<Vec3> Vertices;
     std::vector<Vec2> Uvs;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/Random.h"
 #include "game/foundation/Saturate.h"
 

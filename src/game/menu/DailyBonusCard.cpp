@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/services/Store.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Currency.h"
 #include "game/foundation/Stored.h"
@@ -39,7 +38,7 @@ std::string DailyBonusCard::GetId() const {
 }
 
 bool DailyBonusCard::IsClaimed() const {
-    return Engine::GetStore().HasKey(GetId());
+    return Stored::Date(GetId()).has_value();
 }
 
 void DailyBonusCard::OnEnable() {

@@ -1,8 +1,8 @@
 #include "game/shell/AdManager.h"
 
-#include <fmt/format.h>
-
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/services/Device.h"
 #include "game/shell/AnalyticsManager.h"

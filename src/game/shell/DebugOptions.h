@@ -9,7 +9,7 @@ namespace Telvaro::DebugOptions {
 
 void LoadLevel();
 void GoToNextLevel();
-/// Deletes all progress and starts again from the splash.
+/// Empties the store and goes to the splash. Balances, stats and ladders keep their values in memory.
 void ResetData();
 void EnableFPS();
 

@@ -1,5 +1,7 @@
 #include "game/shell/ShopCardItem.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/Label.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/services/Log.h"

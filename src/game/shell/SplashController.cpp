@@ -5,11 +5,12 @@
 namespace Telvaro {
 
 void SplashController::OnFirstFrame() {
-    SceneLoader::Instance().RegisterJobProcess();
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.RegisterJobProcess();
     // The load stops this sequence with all the others, so the job stays registered and later loads take a frame more.
-    NewSequence().Wait(m_StartDelay).Call([] { SceneLoader::Instance().LoadLevel(); }).Call([] {
-        SceneLoader::Instance().UnregisterJobProcess();
-    });
+    const auto load = [&loader] { loader.LoadLevel(); };
+    const auto release = [&loader] { loader.UnregisterJobProcess(); };
+    NewSequence().Wait(m_StartDelay).Call(load).Call(release);
 }
 
 }  // namespace Telvaro

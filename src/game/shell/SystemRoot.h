@@ -8,6 +8,7 @@ namespace Telvaro {
 
 class ShopUi;
 
+/// How much the device can take.
 enum class SystemType { LowEnd = 0, HighEnd = 2 };
 
 /// The application's root: suits the frame rate to the device, notes the first launch and holds the one shop.

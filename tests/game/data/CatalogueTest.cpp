@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/assets/AssetPack.h"
 #include "game/data/loading/ReadCatalogue.h"
@@ -129,10 +129,13 @@ TEST_F(CatalogueTest, TheLimitsThatTheGameAssumesAreEnforced) {
         {"upgrades.toml", "[ladders.a]\nsteps = 6", ":2: ladders.a.steps: must be at most 5"},
         {"leagues.toml", "names = \" \"", ":1: names: needs a name"},
         {"leagues.toml", "leagues.a = { ranks = 3, player_rank = 4 }", "leagues.a.player_rank: must be at most 3"},
+        {"menu.toml", "talents = [{ type = \"Luck\" }]", "talents[0].type: \"Luck\" is none of Health, Damage"},
+        {"level/11.toml", "", "assets/data/level/11.toml: is not a known file"},
         {"levels/00.toml", "[nights]", ":1: nights: must hold at least 1"},
     };
-    for (const auto& [file, text, fault] : cases)
+    for (const auto& [file, text, fault] : cases) {
         EXPECT_THAT(FaultsWith(file, text), Contains(HasSubstr(std::string(fault))));
+    }
 }
 
 }  // namespace

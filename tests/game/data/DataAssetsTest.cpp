@@ -1,7 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <climits>
-#include <map>
+
+#include <gmock/gmock.h>
 
 #include "../GameTest.h"
 #include "game/foundation/SaveKeys.h"
@@ -78,8 +77,9 @@ TEST_F(DataAssetsTest, TriesAdmitAndFavourBetterTiers) {
     for (const auto& [tries, shares] : sharesByTries) {
         Progress().SetInt(SaveKeys::CurrentLevelTryCount, tries);
         std::array<double, 3> drawn{};
-        for (int i = 0; i < Draws; ++i)
+        for (int i = 0; i < Draws; ++i) {
             drawn.at(static_cast<int>(GearDataSo::GetTier(chest.GetGearsByWaveIndex(0)[0]))) += 1.0 / Draws;
+        }
         EXPECT_THAT(drawn, testing::Pointwise(testing::DoubleNear(0.04), shares)) << tries << " tries";
     }
 }

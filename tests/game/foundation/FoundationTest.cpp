@@ -1,10 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <climits>
+
+#include <gmock/gmock.h>
 
 #include "../GameTest.h"
 #include "engine/graphics/Label.h"
-#include "game/foundation/GameData.h"
 #include "game/foundation/Helper.h"
 #include "game/foundation/LazyPool.h"
 #include "game/foundation/SaveKeys.h"
@@ -160,6 +159,21 @@ TEST_F(FoundationTest, TextAnimationsEndOnTheirExactValues) {
     EXPECT_EQ(label.m_VisibleCharacters, 0);
     typing.Complete();
     EXPECT_EQ(label.m_VisibleCharacters, 4);
+}
+
+TEST_F(FoundationTest, APopReplacesARunningOneAndChildrenGoAtOnce) {
+    Node& node = Root().AddChild("Card");
+    Helper::DoPop(node, 1, 5, 10);
+    Step();
+    Helper::DoPopToDefaultScale(node);
+    EXPECT_EQ(node.LocalScale, Vec3(0));
+    Run(1);
+    EXPECT_EQ(node.LocalScale, Vec3(1));
+
+    const Ref<Node> grandchild = &node.AddChild("First").AddChild("Inner");
+    node.AddChild("Second");
+    Helper::DeleteAllChild(node);
+    EXPECT_TRUE(node.Children().empty() && !grandchild);
 }
 
 TEST(HelperTest, AFieldOfViewFacesUpAndSpansItsAngle) {

@@ -139,6 +139,7 @@ TEST_F(ShellServicesTest, ALoadNeverLeavesTheShopHalfFaded) {
         Run(1);
         EXPECT_EQ(shop.IsShown(), shown);
         EXPECT_EQ(shop.m_CanvasGroup->m_Alpha, shown ? 1 : 0);
+        EXPECT_EQ(shop.GetNode().Find("Frame")->LocalScale, Vec3(1));
     }
 }
 
@@ -192,6 +193,21 @@ TEST(AdAdapterTest, PlacementsAreSortedByTheirNames) {
     EXPECT_EQ(adapter.RewardAdIds.size(), 10u);
     EXPECT_THAT(adapter.InterstitialAdIds, IsEmpty());
     EXPECT_THAT(adapter.BannerAdIds, ElementsAre("banner_ad"));
+}
+
+TEST(AdAdapterTest, TheEndOfOneSimulatedAdMayStartAnother) {
+    DebugAdAdapter adapter;
+    adapter.InitializeAdapter();
+    int failures = 0;
+    adapter.OnInterstitialEnd = [&] { adapter.ShowRewardAd("rv_roulette"); };
+    adapter.OnRvAdFailed = [&] { ++failures; };
+
+    adapter.ShowInterstitial("is_level_end");
+    adapter.Step(10);
+    EXPECT_FALSE(adapter.IsAdReady(AdCategory::RewardAd, {}) || failures > 0);
+    adapter.Step(10);
+    EXPECT_TRUE(adapter.IsAdReady(AdCategory::RewardAd, {}));
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(ShellServicesTest, ReportsCarryTheLevelTheTriesAndTheWavesLength) {

@@ -12,9 +12,11 @@
 #include "game/shell/widgets/BreathingObject.h"
 #include "game/shell/widgets/ButtonPlus.h"
 #include "game/shell/widgets/ButtonShineEffect.h"
+#include "game/shell/widgets/ConfirmWindow.h"
 #include "game/shell/widgets/CountdownTimer.h"
 #include "game/shell/widgets/EconomyButton.h"
 #include "game/shell/widgets/HoverUI.h"
+#include "game/shell/widgets/InWorldText.h"
 #include "game/shell/widgets/MoveAlongACircularPath.h"
 #include "game/shell/widgets/ToggleButtonUI.h"
 
@@ -58,6 +60,44 @@ TEST_F(WidgetsTest, APanelEndsAsItWasLastAsked) {
         EXPECT_FALSE(panel.IsShown() || panel.m_CanvasGroup->m_Alpha > 0);
     }
     EXPECT_EQ(events, "shsh");
+}
+
+TEST_F(WidgetsTest, TapsOnAClosingShopDoNotBringItBack) {
+    ShopUi& shop = PlaceShop();
+    shop.Show(false);
+    for (int tap = 0; tap < 3; ++tap) {
+        shop.m_DimedButton->OnClick.Raise();
+        Run(0.2f);
+    }
+    EXPECT_FALSE(shop.IsShown());
+}
+
+TEST_F(WidgetsTest, AConfirmationOffersCancelOnlyWithAnActionAndTheFirstWindowStays) {
+    EXPECT_EQ(ConfirmWindow::ShowWindow("Nobody to ask", {}, {}, "Yes", "No"), nullptr);
+    Engine::GetWorld().Build([this] { BuildSceneServices(Root()); });
+    const Ref<ConfirmWindow> second = &Place<ConfirmWindow>();
+    Step();
+    EXPECT_FALSE(second);
+
+    for (const Action& onCancel : {Action(), Action([] {})}) {
+        const ConfirmWindow& window = *ConfirmWindow::ShowWindow("Sure?", {}, onCancel, "Yes", "No");
+        EXPECT_EQ(window.m_CancelButton->GetNode().IsActive(), onCancel != nullptr);
+        window.m_OkayButton->OnClick.Raise();
+        Run(0.6f);
+        EXPECT_FALSE(window.IsShown());
+    }
+}
+
+TEST_F(WidgetsTest, APressedButtonShrinksAndComesBackAfterAQuickSecondTap) {
+    const Node& button = Build([this](Node&) -> auto& { return AddButton(_canvas, {.text = "Go"}); }).GetNode();
+    Step();
+    Press(Middle);
+    Run(0.3f);
+    EXPECT_LT(button.LocalScale.x, 1);
+    Release(Middle);
+    Tap(Middle);
+    Run(0.3f);
+    EXPECT_EQ(button.LocalScale, Vec3(1));
 }
 
 TEST_F(WidgetsTest, AnAdButtonLocksForAFullPeriodAndWhileHalted) {
@@ -205,6 +245,20 @@ TEST_F(WidgetsTest, AShineStartsEachPassFromItsBoundary) {
     EXPECT_NEAR(x, shine.m_Boundary.x, 1);
     Step(100);
     EXPECT_FLOAT_EQ(x, shine.m_Boundary.y);
+}
+
+TEST_F(WidgetsTest, AWorldTextThatBlinksAgainStillEndsInItsOwnColour) {
+    Label& label = Place<Label>();
+    label.m_Color = Colors::Green;
+    auto& text = label.GetNode().Add<InWorldText>();
+    text.m_BlinkColor = Colors::Red;
+    for (const char* value : {"1", "2"}) {
+        text.UpdateText(value, true);
+        Step(0.3f);
+        EXPECT_EQ(label.m_Color, Colors::Red);
+    }
+    Step(0.61f);
+    EXPECT_EQ(label.m_Color, Colors::Green);
 }
 
 TEST_F(WidgetsTest, TimedRemovalComesOnceTheDelayIsExceeded) {

@@ -1,11 +1,11 @@
 #include "game/data/loading/DataReader.h"
 
-#include <fmt/format.h>
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <deque>
 #include <unordered_set>
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include "engine/assets/AssetPack.h"
 #include "game/foundation/AssetIndex.h"
@@ -14,6 +14,7 @@ namespace Telvaro {
 
 struct DataReader::Parsed {
     std::deque<toml::table> Files;
+    std::unordered_set<std::string> Opened;
     /// The values that were asked for, and the tables that were asked for any.
     std::unordered_set<const void*> Visited;
     std::unordered_set<const void*> Entered;
@@ -71,8 +72,9 @@ std::vector<DataValue> DataValue::Items(std::size_t atLeast, std::size_t atMost)
         Fail(fmt::format("must hold {} {}", bound, std::clamp(array.size(), atLeast, atMost)));
         return items;
     }
-    for (const toml::node& item : array)
+    for (const toml::node& item : array) {
         items.push_back({*_reader, &item, fmt::format("{}[{}]", _path, items.size()), _key});
+    }
     return items;
 }
 
@@ -199,9 +201,10 @@ DataReader::DataReader(const Files& files) : _files(files), _parsed(std::make_un
 DataReader::~DataReader() = default;
 
 DataValue DataReader::Open(const std::string& file) {
+    _parsed->Opened.insert(file);
     const toml::node* top = nullptr;
     if (const auto text = _files.find(file); text == _files.end()) {
-        _faults.push_back(fmt::format("{}{}: is missing", AssetIndex::DataFolder, file));
+        FailFile(file, "is missing");
     } else if (toml::parse_result result = toml::parse(text->second, std::string_view(file))) {
         top = &_parsed->Files.emplace_back(std::move(result).table());
     } else {
@@ -215,13 +218,20 @@ std::vector<std::string> DataReader::FilesIn(std::string_view folder) {
     for (const auto& [name, text] : _files) {
         if (name.starts_with(folder)) names.push_back(name);
     }
-    if (names.empty()) _faults.push_back(fmt::format("{}{}: holds no file", AssetIndex::DataFolder, folder));
+    if (names.empty()) FailFile(folder, "holds no file");
     return names;
 }
 
 std::vector<std::string> DataReader::Finish() {
     for (const toml::node& top : _parsed->Files) ReportUnreadKeys({*this, &top, {}, {}});
+    for (const auto& [name, text] : _files) {
+        if (!_parsed->Opened.contains(name)) FailFile(name, "is not a known file");
+    }
     return std::move(_faults);
+}
+
+void DataReader::FailFile(std::string_view file, std::string_view problem) {
+    _faults.push_back(fmt::format("{}{}: {}", AssetIndex::DataFolder, file, problem));
 }
 
 void DataReader::ReportUnreadKeys(const DataValue& value) {

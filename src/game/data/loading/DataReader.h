@@ -130,7 +130,7 @@ private:
     std::string _key;
 };
 
-/// Reads TOML data files and gathers all their faults. A key that nobody has asked for is a fault too.
+/// Reads TOML data files and gathers all their faults. A key or a file that nobody has asked for is one too.
 class DataReader {
 public:
     /// Texts by their path within the data folder.
@@ -152,6 +152,7 @@ private:
     friend class DataValue;
     struct Parsed;
 
+    void FailFile(std::string_view file, std::string_view problem);
     void ReportUnreadKeys(const DataValue& value);
 
     const Files& _files;

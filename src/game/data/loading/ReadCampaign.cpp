@@ -1,8 +1,8 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "game/data/loading/ReadCatalogue.h"
 
@@ -26,9 +26,10 @@ public:
         table.Require(NightOf(table) == wave.WaveIndex + 1, fmt::format("must be night {}", wave.WaveIndex + 1));
         table.Optional("xp").Into(wave.XpThreshold, AtLeastOne);
         table.Optional("hero").Into(wave.UnlockSpecial);
-        if (const DataValue door = table.Optional("door");
-            door.Into(wave.DoorUnlockIndex, {1, LevelRules::DoorCount - 1}))
+        const DataValue door = table.Optional("door");
+        if (door.Into(wave.DoorUnlockIndex, {1, LevelRules::DoorCount - 1})) {
             door.Require(_doors.insert(wave.DoorUnlockIndex).second, "is already open");
+        }
 
         const DataValue enemies = table["enemies"];
         for (const DataValue& entry : enemies.Items()) wave.WaveEnemies.push_back(ReadEnemy(entry));
@@ -68,8 +69,9 @@ void ReadChestTiers(const DataValue& rows, ChestProgressionSo& chest) {
     std::set<Tier> tiers;
     for (const DataValue& table : rows.Items()) {
         ChestDropProbabilityData& row = chest.m_ProbabilityTable.emplace_back();
-        if (const DataValue tier = table["tier"]; tier.Into(row.Tier))
+        if (const DataValue tier = table["tier"]; tier.Into(row.Tier)) {
             tier.Require(tiers.insert(row.Tier).second, "already has a row");
+        }
         table["weight"].Into(row.BaseProbability);
         table.Optional("per_try").Into(row.BonusPerTry);
     }
@@ -110,9 +112,10 @@ void ReadLevel(DataReader& reader, const std::string& name, Catalogue& catalogue
 
     for (const DataValue& troop : file["troops"].Row(LevelRules::DoorCount)) {
         const CharacterConfigData* unit = troop.Among(catalogue.Units, "unit");
-        if (unit)
+        if (unit) {
             troop.Require(unit->IsFriendly && unit->SpecialCharacterType == SpecialCharacterType::None,
                           "must be a soldier");
+        }
         level.FriendlyTroopList.push_back(unit);
     }
     ReadNights(file["nights"], level.m_WaveCollection.emplace_back(), catalogue);

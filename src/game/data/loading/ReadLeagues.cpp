@@ -12,8 +12,9 @@ void ReadLeague(const DataValue& table, LeagueDataSO& league) {
     int playerRank = 0;
     table["ranks"].Into(ranks, {1, 1000});
     table["player_rank"].Into(playerRank, {1, static_cast<double>(ranks)});
-    if (!league.m_NamesDB->Names.empty() && !league.m_AvatarsDB->Avatars.empty())
+    if (!league.m_NamesDB->Names.empty() && !league.m_AvatarsDB->Avatars.empty()) {
         league.CreateNewRanking(ranks, playerRank);
+    }
 }
 
 }  // namespace

@@ -5,10 +5,7 @@ namespace {
 
 TalentData ReadTalent(const DataValue& table) {
     TalentData talent;
-    if (std::string type; table["type"].Into(type)) {
-        table["type"].Require(type == "Health" || type == "Damage", "must be Health or Damage");
-        talent.Type = type == "Health" ? PermaUpgradeType::Health : PermaUpgradeType::Damage;
-    }
+    table["type"].Into(talent.Type);
     table["amount"].Into(talent.Amount, AtLeastOne);
     table["cost"].Into(talent.Cost, NotNegative);
     return talent;

@@ -92,8 +92,9 @@ void ReadUnits(DataReader& reader, Catalogue& catalogue) {
 
 void ReadProjectiles(DataReader& reader, Catalogue& catalogue) {
     const DataValue file = reader.Open("projectiles.toml");
-    for (const auto& [type, name] : NamesOf(ProjectileType{}))
+    for (const auto& [type, name] : NamesOf(ProjectileType{})) {
         ReadProjectile(file[name], catalogue.Projectiles.m_Data[type]);
+    }
 }
 
 }  // namespace Telvaro

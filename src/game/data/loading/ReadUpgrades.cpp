@@ -54,11 +54,13 @@ void ReadPowerup(const DataValue& table, PowerupData& powerup, Catalogue& catalo
 void ReadUpgrades(DataReader& reader, Catalogue& catalogue) {
     const DataValue file = reader.Open("upgrades.toml");
     for (const DataValue& stat : file["stats"].Entries()) ReadStat(stat, catalogue.Stats.Add(stat.Key()), catalogue);
-    for (const DataValue& ladder : file["ladders"].Entries())
+    for (const DataValue& ladder : file["ladders"].Entries()) {
         ReadLadder(ladder, catalogue.Ladders.Add(ladder.Key()), catalogue);
+    }
 
-    for (const DataValue& powerup : reader.Open("powerups.toml").Entries())
+    for (const DataValue& powerup : reader.Open("powerups.toml").Entries()) {
         ReadPowerup(powerup, catalogue.Powerups.Add(powerup.Key()), catalogue);
+    }
 }
 
 }  // namespace Telvaro

@@ -78,10 +78,10 @@ std::vector<ShopCardItem*> AddShelf(Node& body, Placement at, const Currency& cu
 void AddBalances(Node& body) {
     RectNode& row = AddRow(body, {.name = "Balances", .at = Top(18), .size = {0, 84}, .spacing = 60});
     auto& balances = row.Add<CurrencyUI>();
-    balances.m_GemData = &GetCatalogue().Gems;
-    balances.m_GemText = &AddCounter(row, {.name = "Gems", .icon = "icons/gem", .width = 300}).Value;
     balances.m_GoldData = &GetCatalogue().Coins;
     balances.m_GoldText = &AddCounter(row, {.name = "Coins", .width = 300}).Value;
+    balances.m_GemData = &GetCatalogue().Gems;
+    balances.m_GemText = &AddCounter(row, {.name = "Gems", .icon = "icons/gem", .width = 300}).Value;
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ void AddSky(RectNode& parent) {
     const Vec3 stars[] = {{0.08f, 0.95f, 34}, {0.2f, 0.89f, 20},  {0.06f, 0.79f, 24}, {0.34f, 0.97f, 18},
                           {0.6f, 0.975f, 26}, {0.79f, 0.94f, 20}, {0.92f, 0.88f, 40}, {0.86f, 0.78f, 18},
                           {0.96f, 0.97f, 18}, {0.12f, 0.58f, 22}, {0.9f, 0.57f, 26}};
-    for (const Vec3& star : stars)
+    for (const Vec3& star : stars) {
         AddImage(parent, {.name = "Star",
                           .sprite = "ui/sparkle",
                           .color = Theme::Parchment,
                           .at = Anchored(Vec2(star)),
                           .size = Vec2(star.z)});
+    }
 }
 
 }  // namespace

@@ -11,19 +11,19 @@ class EconomyButton;
 class ToggleButtonUI;
 
 /// A button that wears the ad badge in place of an icon while its category is an ad's, and a spinner after a click.
-ButtonPlus& AddAdButton(Engine::Node& parent, ButtonArgs args, AdCategory category = AdCategory::RewardAd);
+ButtonPlus& AddAdButton(Node& parent, ButtonArgs args, AdCategory category = AdCategory::RewardAd);
 /// The same for a button that holds a button picture, whose icon is the badge.
-ButtonPlus& MakeAdButton(Engine::Button& button, AdCategory category);
+ButtonPlus& MakeAdButton(Button& button, AdCategory category);
 
 /// Its text, icon and colour come from `InitButton`.
-EconomyButton& AddPriceButton(Engine::Node& parent, ButtonArgs args);
+EconomyButton& AddPriceButton(Node& parent, ButtonArgs args);
 
 struct SwitchArgs {
     std::string name = "Switch";
     Placement at;
 };
 /// An on/off switch, 240 by 130.
-ToggleButtonUI& AddSwitch(Engine::Node& parent, const SwitchArgs& args);
+ToggleButtonUI& AddSwitch(Node& parent, const SwitchArgs& args);
 
 struct ShineArgs {
     bool autoStart = true;
@@ -33,6 +33,6 @@ struct ShineArgs {
     std::optional<float> width;
 };
 /// A streak of light that sweeps across its parent.
-ButtonShineEffect& AddShine(Engine::RectNode& parent, const ShineArgs& args = {});
+ButtonShineEffect& AddShine(RectNode& parent, const ShineArgs& args = {});
 
 }  // namespace Telvaro

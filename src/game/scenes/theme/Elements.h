@@ -16,38 +16,38 @@
 namespace Telvaro {
 
 /// The sprite of that name, or null for an empty name. An unknown name is logged as an error.
-const Engine::Sprite* Art(std::string_view name);
+const Sprite* Art(std::string_view name);
 
 struct CanvasArgs {
     std::string name = "Canvas";
     int order = 0;
 };
 /// Covers the whole screen: backdrops and dims go here, and what must be read or touched goes in an `AddSafeArea`.
-Engine::RectNode& AddCanvas(Engine::Node& parent, const CanvasArgs& args = {});
+RectNode& AddCanvas(Node& parent, const CanvasArgs& args = {});
 /// The part of a parent as large as the screen that no notch covers.
-Engine::RectNode& AddSafeArea(Engine::Node& parent);
+RectNode& AddSafeArea(Node& parent);
 
 struct RectArgs {
     std::string name = "Group";
     Placement at = Fill();
-    Engine::Vec2 size{100, 100};
+    Vec2 size{100, 100};
     bool shown = true;
 };
 /// An empty rectangle.
-Engine::RectNode& AddRect(Engine::Node& parent, const RectArgs& args = {});
+RectNode& AddRect(Node& parent, const RectArgs& args = {});
 /// An empty rectangle that fades with all that it holds.
-Engine::CanvasGroup& AddGroup(Engine::Node& parent, const RectArgs& args = {});
+CanvasGroup& AddGroup(Node& parent, const RectArgs& args = {});
 
 /// A `UiPanel` of the given class. Its group is a child, so the panel's own hooks run even while it is hidden.
 template <class Panel>
-Panel& AddPanel(Engine::Node& parent, const RectArgs& args) {
-    Engine::Node& node = AddRect(parent, {.name = args.name, .at = args.at, .size = args.size});
+Panel& AddPanel(Node& parent, const RectArgs& args) {
+    Node& node = AddRect(parent, {.name = args.name, .at = args.at, .size = args.size});
     Panel& panel = node.Add<Panel>();
     panel.m_CanvasGroup = &AddGroup(node, {.name = "Content", .shown = args.shown});
     return panel;
 }
 template <class Panel>
-Engine::RectNode& ContentOf(const Panel& panel) {
+RectNode& ContentOf(const Panel& panel) {
     return panel.m_CanvasGroup->GetRect();
 }
 
@@ -55,26 +55,26 @@ struct LineArgs {
     std::string name = "Line";
     Placement at;
     /// With no length along the line, it is as long as its children and grows away from its anchor.
-    Engine::Vec2 size;
+    Vec2 size;
     float spacing = 20;
     Engine::Insets padding;
 };
 /// These line their children up, and centre them.
-Engine::RectNode& AddRow(Engine::Node& parent, const LineArgs& args = {});
-Engine::RectNode& AddColumn(Engine::Node& parent, const LineArgs& args = {});
+RectNode& AddRow(Node& parent, const LineArgs& args = {});
+RectNode& AddColumn(Node& parent, const LineArgs& args = {});
 
 struct ImageArgs {
     std::string name = "Image";
     std::string_view sprite;
-    Engine::Color color = Engine::Colors::White;
+    Color color = Colors::White;
     Placement at;
     /// By default the sprite's own.
-    std::optional<Engine::Vec2> size;
+    std::optional<Vec2> size;
     /// By default a sprite with borders is sliced, and any other keeps its proportions.
-    std::optional<Engine::Image::Fit> fit;
+    std::optional<Image::Fit> fit;
     bool shown = true;
 };
-Engine::Image& AddImage(Engine::Node& parent, const ImageArgs& args);
+Image& AddImage(Node& parent, const ImageArgs& args);
 
 struct LabelArgs {
     std::string name = "Label";
@@ -82,34 +82,34 @@ struct LabelArgs {
     Theme::TextStyle style = Theme::Body;
     Placement at;
     /// By default one line, as wide as its text. Text that is too wide for a given size shrinks, unless it wraps.
-    std::optional<Engine::Vec2> size;
+    std::optional<Vec2> size;
     Engine::TextAlign align = Engine::TextAlign::Centre;
     bool wraps = false;
 };
-Engine::Label& AddLabel(Engine::Node& parent, const LabelArgs& args);
+Label& AddLabel(Node& parent, const LabelArgs& args);
 
 struct SpriteArgs {
     std::string name = "Sprite";
     std::string_view sprite;
-    Engine::Color color = Engine::Colors::White;
+    Color color = Colors::White;
     /// In world units, like `size`, to which the sprite is stretched or sliced.
-    Engine::Vec2 at;
-    std::optional<Engine::Vec2> size;
+    Vec2 at;
+    std::optional<Vec2> size;
     float scale = 1;
     int order = 0;
 };
 /// A picture in the world.
-Engine::SpriteRenderer& AddSprite(Engine::Node& parent, const SpriteArgs& args);
+SpriteRenderer& AddSprite(Node& parent, const SpriteArgs& args);
 
 struct WorldLabelArgs {
     std::string name = "Label";
     std::string text;
     Theme::TextStyle style = Theme::Body;
     /// In world units.
-    Engine::Vec2 at;
+    Vec2 at;
     Engine::TextAlign align = Engine::TextAlign::Centre;
     int order = 0;
 };
-Engine::Label& AddWorldLabel(Engine::Node& parent, const WorldLabelArgs& args);
+Label& AddWorldLabel(Node& parent, const WorldLabelArgs& args);
 
 }  // namespace Telvaro

@@ -2,32 +2,39 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/scene/Component.h"
+#include "game/foundation/Prelude.h"
+#include "game/shell/SceneLoader.h"
 
 namespace Telvaro {
 
 /// Keeps its node turning clockwise.
-class Turning : public Engine::Component {
+class Turning : public Component {
 public:
     float m_DegreesPerSecond = 14;
 
 private:
     void OnFrame() override {
         float& angle = GetNode().LocalAngles.z;
-        angle = std::fmod(angle - m_DegreesPerSecond * Engine::Time::Delta(), 360.f);
+        angle = std::fmod(angle - m_DegreesPerSecond * Time::Delta(), 360.f);
     }
 };
 
 /// Springs its node up to full size each time that it appears.
-class SpringOpen : public Engine::Component {
+class SpringOpen : public Component {
 private:
+    // The shop's frame outlives the load that stops its tween.
+    void OnCreate() override {
+        SceneLoader::OnStoppingTweens.Subscribe(this, [this] { _spring.Complete(); });
+    }
+
     void OnEnable() override {
         constexpr float StartScale = 0.85f;
-        Engine::Tween::StopAll(GetNode());
+        _spring.Stop();
         GetNode().SetScale(StartScale);
-        Engine::Tween::Scale(GetNode(), 1, 0.3f).Eased(Engine::Ease::OutBack);
+        _spring = Tween::Scale(GetNode(), 1, 0.3f).Eased(Ease::OutBack);
     }
+
+    Tween _spring;
 };
 
 }  // namespace Telvaro

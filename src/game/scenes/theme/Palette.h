@@ -2,29 +2,29 @@
 
 #include <string_view>
 
-#include "engine/core/Color.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro::Theme {
 
-inline constexpr Engine::Color Outline = Engine::Color::Hex(0x2b1b33);
-inline constexpr Engine::Color Midnight = Engine::Color::Hex(0x231a40);
-inline constexpr Engine::Color PlumShade = Engine::Color::Hex(0x2f2454);
-inline constexpr Engine::Color Plum = Engine::Color::Hex(0x47377a);
-inline constexpr Engine::Color PlumLight = Engine::Color::Hex(0x6b56a3);
-inline constexpr Engine::Color Lavender = Engine::Color::Hex(0xd8ccf5);
-inline constexpr Engine::Color Parchment = Engine::Color::Hex(0xfbe9c6);
-inline constexpr Engine::Color Gold = Engine::Color::Hex(0xffbe2e);
-inline constexpr Engine::Color GoldLight = Engine::Color::Hex(0xffe680);
-inline constexpr Engine::Color Green = Engine::Color::Hex(0x5fcb45);
-inline constexpr Engine::Color GreenLight = Engine::Color::Hex(0xa5ef72);
-inline constexpr Engine::Color Blue = Engine::Color::Hex(0x3fa0f0);
-inline constexpr Engine::Color BlueLight = Engine::Color::Hex(0x9ad8ff);
-inline constexpr Engine::Color Violet = Engine::Color::Hex(0xae5ce8);
-inline constexpr Engine::Color Red = Engine::Color::Hex(0xee4458);
-inline constexpr Engine::Color Orange = Engine::Color::Hex(0xff8a30);
-inline constexpr Engine::Color Teal = Engine::Color::Hex(0x35cdb4);
-inline constexpr Engine::Color Steel = Engine::Color::Hex(0xb9c6d8);
-inline constexpr Engine::Color Stone = Engine::Color::Hex(0xaaa5bd);
+inline constexpr Color Outline = Color::Hex(0x2b1b33);
+inline constexpr Color Midnight = Color::Hex(0x231a40);
+inline constexpr Color PlumShade = Color::Hex(0x2f2454);
+inline constexpr Color Plum = Color::Hex(0x47377a);
+inline constexpr Color PlumLight = Color::Hex(0x6b56a3);
+inline constexpr Color Lavender = Color::Hex(0xd8ccf5);
+inline constexpr Color Parchment = Color::Hex(0xfbe9c6);
+inline constexpr Color Gold = Color::Hex(0xffbe2e);
+inline constexpr Color GoldLight = Color::Hex(0xffe680);
+inline constexpr Color Green = Color::Hex(0x5fcb45);
+inline constexpr Color GreenLight = Color::Hex(0xa5ef72);
+inline constexpr Color Blue = Color::Hex(0x3fa0f0);
+inline constexpr Color BlueLight = Color::Hex(0x9ad8ff);
+inline constexpr Color Violet = Color::Hex(0xae5ce8);
+inline constexpr Color Red = Color::Hex(0xee4458);
+inline constexpr Color Orange = Color::Hex(0xff8a30);
+inline constexpr Color Teal = Color::Hex(0x35cdb4);
+inline constexpr Color Steel = Color::Hex(0xb9c6d8);
+inline constexpr Color Stone = Color::Hex(0xaaa5bd);
 
 /// The pictures of one colour of button.
 struct Look {
@@ -42,12 +42,12 @@ inline constexpr Look Muted{"ui/button_grey", "ui/round_grey"};
 /// How a kind of text is set; the outline and its drop are in font sizes.
 struct TextStyle {
     float Size = 44;
-    Engine::Color Tint = Engine::Colors::White;
+    Color Tint = Colors::White;
     float OutlineWidth = 0.13f;
     float ShadowDrop = 0.07f;
 
     constexpr TextStyle Sized(float size) const { return {size, Tint, OutlineWidth, ShadowDrop}; }
-    constexpr TextStyle Tinted(Engine::Color tint) const { return {Size, tint, OutlineWidth, ShadowDrop}; }
+    constexpr TextStyle Tinted(Color tint) const { return {Size, tint, OutlineWidth, ShadowDrop}; }
 };
 
 inline constexpr TextStyle Display{.Size = 120, .Tint = GoldLight, .OutlineWidth = 0.1f};

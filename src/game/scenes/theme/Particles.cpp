@@ -1,29 +1,24 @@
 #include "game/scenes/theme/Particles.h"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "engine/assets/AssetPack.h"
 #include "engine/ui/RectNode.h"
+#include "game/scenes/theme/Palette.h"
 
 namespace Telvaro {
 
 using namespace Engine;
+using namespace Theme;
 
 namespace {
 
 constexpr Color Cream = Color::Hex(0xfffaf0);
-constexpr Color PaleGold = Color::Hex(0xffe680);
-constexpr Color Gold = Color::Hex(0xffbe2e);
-constexpr Color Orange = Color::Hex(0xff8a30);
-constexpr Color PaleRed = Color::Hex(0xff9a8c);
-constexpr Color Red = Color::Hex(0xee4458);
-constexpr Color PaleViolet = Color::Hex(0xdba6ff);
-constexpr Color Violet = Color::Hex(0xae5ce8);
-constexpr Color PaleBlue = Color::Hex(0x9ad8ff);
-constexpr Color Blue = Color::Hex(0x3fa0f0);
-constexpr Color Green = Color::Hex(0x5fcb45);
-constexpr Color Soot = Color::Hex(0x47377a);
+constexpr Color RedLight = Color::Hex(0xff9a8c);
+constexpr Color VioletLight = Color::Hex(0xdba6ff);
+constexpr Color Soot = Plum;
 
 /// From a unit's feet to its middle.
 constexpr Vec2 Chest{0, 60};
@@ -131,7 +126,7 @@ Emitter Embers(Vec2 area, float rate) {
             .Direction = {75, 105},
             .Speed = {70, 130},
             .Size = {14, 24},
-            .StartColor = PaleGold,
+            .StartColor = GoldLight,
             .EndColor = Orange,
             .SizeOverLife = PopAndShrink()};
 }
@@ -179,14 +174,14 @@ Recipe BoneExplosion() {
 
 Recipe FireExplosion() {
     return {Bloom("ground_ring", Orange, 520, 0.45f), Additive(Bloom("glow", Orange, 420, 0.4f, Chest)),
-            Delayed(0.1f, Puffs(Soot, Soot, 90, Chest * 1.6f)), Puffs(PaleGold, Red, 110, Chest),
+            Delayed(0.1f, Puffs(Soot, Soot, 90, Chest * 1.6f)), Puffs(GoldLight, Red, 110, Chest),
             Sparks(Cream, Orange, 220, Chest, {0, 180})};
 }
 
 Recipe VioletBlast() {
     return {Bloom("ground_ring", Violet, 460, 0.5f),
             Additive(Bloom("glow", Violet, 400, 0.45f, Chest)),
-            Puffs(PaleViolet, Violet, 110, Chest),
+            Puffs(VioletLight, Violet, 110, Chest),
             {.Sprites = Art("bubble"),
              .Burst = 14,
              .Life = {0.6f, 1},
@@ -195,12 +190,12 @@ Recipe VioletBlast() {
              .Drag = 5,
              .Gravity = {0, 200},
              .Size = {20, 44},
-             .StartColor = PaleViolet,
+             .StartColor = VioletLight,
              .EndColor = Green}};
 }
 
 Recipe RedLaserExplosion() {
-    return {Bloom("ground_ring", Red, 440, 0.45f),         Delayed(0.08f, Bloom("ground_ring", PaleRed, 300, 0.4f)),
+    return {Bloom("ground_ring", Red, 440, 0.45f),         Delayed(0.08f, Bloom("ground_ring", RedLight, 300, 0.4f)),
             Additive(Bloom("beam", Red, 110, 0.3f)),       Additive(Bloom("glow", Red, 340, 0.35f, Chest * 0.5f)),
             Bloom("burst", Red, 190, 0.24f, Chest * 0.5f), Bloom("burst", Cream, 110, 0.2f, Chest * 0.5f),
             Sparks(Cream, Red, 220, {}, {10, 170})};
@@ -208,8 +203,8 @@ Recipe RedLaserExplosion() {
 
 Recipe FireballExplosion() {
     return {Bloom("ground_ring", Orange, 300, 0.35f), Additive(Bloom("glow", Orange, 260, 0.3f, Chest)),
-            Puffs(PaleGold, Red, 66, Chest), Bloom("burst", PaleGold, 120, 0.16f, Chest),
-            Sparks(PaleGold, Orange, 140, Chest)};
+            Puffs(GoldLight, Red, 66, Chest), Bloom("burst", GoldLight, 120, 0.16f, Chest),
+            Sparks(GoldLight, Orange, 140, Chest)};
 }
 
 Recipe BeamUpCharge() {
@@ -229,7 +224,7 @@ Recipe BeamUpCharge() {
              .Life = {Charge + 0.8f, Charge + 0.8f},
              .Size = {210, 210},
              .StartColor = Blue,
-             .EndColor = PaleBlue,
+             .EndColor = BlueLight,
              .SizeOverLife = {{0, 0.5f}, {0.72f, 1}},
              .AlphaOverLife = gather,
              .Additive = true},
@@ -243,15 +238,16 @@ Recipe BeamUpCharge() {
              .Size = {30, 60},
              .FacesTravel = true,
              .StartColor = Cream,
-             .EndColor = PaleBlue,
+             .EndColor = BlueLight,
              .SizeOverLife = Swell()},
-            Delayed(Charge, Bloom("ground_ring", PaleBlue, 460, 0.5f)),
-            Delayed(Charge, Additive(Bloom("glow", PaleBlue, 460, 0.5f, Chest))),
+            Delayed(Charge, Bloom("ground_ring", BlueLight, 460, 0.5f)),
+            Delayed(Charge, Additive(Bloom("glow", BlueLight, 460, 0.5f, Chest))),
             Delayed(Charge, Sparks(Cream, Blue, 220, Chest))};
 }
 
 Recipe ItemSparkle() {
-    return {Additive(Bloom("glow", Gold.WithAlpha(0.7f), 240, 0.35f)), Bloom("ring", PaleGold, 200, 0.35f), Stars(130)};
+    return {Additive(Bloom("glow", Gold.WithAlpha(0.7f), 240, 0.35f)), Bloom("ring", GoldLight, 200, 0.35f),
+            Stars(130)};
 }
 
 Recipe MuzzleFlash() {
@@ -269,8 +265,8 @@ Recipe MuzzleFlash() {
              .SizeOverLife = Expand(),
              .AlphaOverLife = FadeOut()},
             Additive(Bloom("glow", Orange, 220, 0.3f, Ahead)),
-            Bloom("burst", PaleGold, 110, 0.12f, Ahead),
-            Delayed(0.15f, Bloom("burst", PaleGold, 110, 0.12f, Ahead)),
+            Bloom("burst", GoldLight, 110, 0.12f, Ahead),
+            Delayed(0.15f, Bloom("burst", GoldLight, 110, 0.12f, Ahead)),
             Sparks(Cream, Orange, 150, {}, {-18, 18})};
 }
 
@@ -282,7 +278,7 @@ Recipe ChestOpening() {
              .Size = {240, 380},
              .Angle = {25, 155},
              .Spin = {-25, 25},
-             .StartColor = PaleGold.WithAlpha(0.8f),
+             .StartColor = GoldLight.WithAlpha(0.8f),
              .EndColor = Gold,
              .SizeOverLife = Expand(),
              .AlphaOverLife = FadeOut()},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/ParticleSystem.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
@@ -36,11 +37,11 @@ Recipe DoorGlow();
 /// White rays that turn slowly behind a thing.
 Recipe Rays(float radius);
 /// White stars that twinkle over an area.
-Recipe Shine(Engine::Vec2 area);
+Recipe Shine(Vec2 area);
 /// White specks of light that drift up through an area.
-Recipe Motes(Engine::Vec2 area);
+Recipe Motes(Vec2 area);
 /// Pictures of about that size that the wind carries through an area, each showing for a few seconds.
-Recipe Flurry(const Engine::Sprite& picture, float size, Engine::Vec2 wind, Engine::Vec2 area);
+Recipe Flurry(const Sprite& picture, float size, Vec2 wind, Vec2 area);
 /// Falls from a line of the given width, for about a screen's height.
 Recipe Confetti(float width);
 
@@ -49,14 +50,14 @@ Recipe Confetti(float width);
 struct ParticleOptions {
     std::string name;
     Particles::Recipe recipe;
-    Engine::Vec2 at;
-    Engine::Color color = Engine::Colors::White;
+    Vec2 at;
+    Color color = Colors::White;
     /// Only counts in the world.
     int sortingOrder = 0;
     bool playOnEnable = false;
 };
 
 /// Adds an effect on a new child: on the canvas under a rectangle, else in the world.
-Engine::ParticleSystem& AddParticles(Engine::Node& parent, ParticleOptions options);
+ParticleSystem& AddParticles(Node& parent, ParticleOptions options);
 
 }  // namespace Telvaro

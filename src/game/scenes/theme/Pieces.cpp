@@ -110,12 +110,13 @@ Popup AddPopup(Node& parent, const PopupArgs& args) {
     Label& title =
         AddRibbon(frame, {.text = args.title, .sprite = args.ribbon, .at = Top(-52), .width = args.size.x - 230});
     Button* close = nullptr;
-    if (args.closable)
+    if (args.closable) {
         close = &AddRoundButton(frame, {.name = "Close",
                                         .icon = "icons/close",
                                         .look = Theme::Danger,
                                         .at = TopRight(-30, -36),
                                         .sound = "click"});
+    }
     return {dim, body, title, close};
 }
 

@@ -15,14 +15,14 @@ struct ButtonArgs {
     std::string_view icon;
     Theme::Look look = Theme::Confirm;
     Placement at;
-    Engine::Vec2 size{420, 160};
+    Vec2 size{420, 160};
     /// Played on a click, for a button whose handler plays nothing itself.
     std::string sound;
 };
 /// A glossy button. Its caption is the row "Face", which holds the image "Icon" and the label "Label", if it has them.
-Engine::Button& AddButton(Engine::Node& parent, const ButtonArgs& args);
+Button& AddButton(Node& parent, const ButtonArgs& args);
 /// The same without the button, for a card that is pressed as a whole.
-Engine::Node& AddButtonPicture(Engine::Node& parent, const ButtonArgs& args);
+Node& AddButtonPicture(Node& parent, const ButtonArgs& args);
 
 struct RoundButtonArgs {
     std::string name = "Button";
@@ -32,22 +32,22 @@ struct RoundButtonArgs {
     float size = 140;
     std::string sound;
 };
-Engine::Button& AddRoundButton(Engine::Node& parent, const RoundButtonArgs& args);
+Button& AddRoundButton(Node& parent, const RoundButtonArgs& args);
 
 /// Makes any rectangle, such as a card, a button that gives way under the finger.
-Engine::Button& MakePressable(Engine::Node& node, const std::string& sound = {});
+Button& MakePressable(Node& node, const std::string& sound = {});
 
 /// Darkens all that lies behind its parent and keeps touches from it.
-Engine::Image& AddDim(Engine::Node& parent, float alpha = 0.82f);
+Image& AddDim(Node& parent, float alpha = 0.82f);
 /// A dim that reports taps, to close what lies on it.
-Engine::Button& AddDimButton(Engine::Node& parent);
+Button& AddDimButton(Node& parent);
 
 struct BackdropArgs {
-    Engine::Color top = Theme::PlumLight;
-    Engine::Color bottom = Theme::PlumShade;
+    Color top = Theme::PlumLight;
+    Color bottom = Theme::PlumShade;
 };
 /// Fills its parent with a gradient under a faint, drifting heraldic pattern.
-Engine::RectNode& AddBackdrop(Engine::Node& parent, const BackdropArgs& args = {});
+RectNode& AddBackdrop(Node& parent, const BackdropArgs& args = {});
 
 struct RibbonArgs {
     std::string text;
@@ -57,25 +57,25 @@ struct RibbonArgs {
     float width = 760;
 };
 /// A banner 150 tall; the label's parent is the whole of it.
-Engine::Label& AddRibbon(Engine::Node& parent, const RibbonArgs& args);
+Label& AddRibbon(Node& parent, const RibbonArgs& args);
 
 struct PopupArgs {
     std::string title;
     std::string_view ribbon = "ui/ribbon_red";
     Placement at;
-    Engine::Vec2 size{920, 900};
+    Vec2 size{920, 900};
     bool closable = true;
 };
 struct Popup {
-    Engine::Button& Dim;
+    Button& Dim;
     /// The room inside the frame and under the title: 100 narrower and 170 shorter than the popup.
-    Engine::RectNode& Body;
-    Engine::Label& Title;
+    RectNode& Body;
+    Label& Title;
     /// Null unless it is closable. Like the dim, it does nothing until it is wired.
-    Engine::Button* Close;
+    Button* Close;
 };
 /// A framed window on a dim, which springs open whenever it is activated.
-Popup AddPopup(Engine::Node& parent, const PopupArgs& args);
+Popup AddPopup(Node& parent, const PopupArgs& args);
 
 struct CounterArgs {
     std::string name = "Counter";
@@ -87,45 +87,45 @@ struct CounterArgs {
     bool plus = false;
 };
 struct Counter {
-    Engine::CanvasGroup& Group;
-    Engine::Label& Value;
-    Engine::Button* Plus;
+    CanvasGroup& Group;
+    Label& Value;
+    Button* Plus;
 };
 /// A dark pill, 84 tall, with an icon and a figure.
-Counter AddCounter(Engine::Node& parent, const CounterArgs& args);
+Counter AddCounter(Node& parent, const CounterArgs& args);
 
 struct BarArgs {
     std::string name = "Bar";
-    Engine::Color color = Theme::Green;
+    Color color = Theme::Green;
     Placement at;
-    Engine::Vec2 size{600, 56};
+    Vec2 size{600, 56};
     float fill = 1;
 };
 /// Gives the fill; its parent is the track.
-Engine::Image& AddBar(Engine::Node& parent, const BarArgs& args);
+Image& AddBar(Node& parent, const BarArgs& args);
 
 /// A red dot with a figure on its parent's top right corner; the label's parent is the whole of it.
-Engine::Label& AddBadge(Engine::Node& parent, const std::string& text = {});
+Label& AddBadge(Node& parent, const std::string& text = {});
 
 struct BubbleArgs {
     std::string name = "Bubble";
     std::string text;
     Placement at;
-    Engine::Vec2 size{640, 200};
+    Vec2 size{640, 200};
     /// How far right of the middle the tail hangs.
     float tailShift = 0;
 };
 /// A speech bubble that points down; the label's parent is the whole of it.
-Engine::Label& AddBubble(Engine::Node& parent, const BubbleArgs& args);
+Label& AddBubble(Node& parent, const BubbleArgs& args);
 
 struct GlowArgs {
-    Engine::Color color = Theme::GoldLight;
+    Color color = Theme::GoldLight;
     Placement at;
     float size = 800;
 };
 /// Slowly turning rays around a soft light, to go behind a prize.
-Engine::RectNode& AddRays(Engine::Node& parent, const GlowArgs& args = {});
+RectNode& AddRays(Node& parent, const GlowArgs& args = {});
 /// Glints that come and go within a square for as long as the effect plays. It waits for `Play`.
-Engine::ParticleSystem& AddSparkles(Engine::Node& parent, const GlowArgs& args = {});
+ParticleSystem& AddSparkles(Node& parent, const GlowArgs& args = {});
 
 }  // namespace Telvaro

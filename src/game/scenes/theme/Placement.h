@@ -1,21 +1,21 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "game/foundation/Prelude.h"
 
 namespace Telvaro {
 
 /// Where a rectangle goes in its parent. A margin runs from the parent's edge to the rectangle's own; a shift runs
 /// right or up from the middle. The rectangle still scales and turns about its centre.
 struct Placement {
-    Engine::Vec2 AnchorMin{0.5f, 0.5f};
-    Engine::Vec2 AnchorMax{0.5f, 0.5f};
-    Engine::Vec2 Offset;
+    Vec2 AnchorMin{0.5f, 0.5f};
+    Vec2 AnchorMax{0.5f, 0.5f};
+    Vec2 Offset;
     /// Along an axis whose anchors lie apart: how much shorter than its parent it is, whatever size was asked for.
-    Engine::Vec2 Shrink;
+    Vec2 Shrink;
 };
 
 /// The point at `share` of the rectangle goes on the same point of its parent, and is moved by `offset`.
-inline Placement Anchored(Engine::Vec2 share, Engine::Vec2 offset = {}) {
+inline Placement Anchored(Vec2 share, Vec2 offset = {}) {
     return {share, share, offset};
 }
 
@@ -56,8 +56,8 @@ inline Placement AlongBottom(float margin = 0, float sides = 0) {
 }
 
 inline Placement Fill(Engine::Insets margin = {}) {
-    const Engine::Vec2 low{margin.Left, margin.Bottom};
-    const Engine::Vec2 high{margin.Right, margin.Top};
+    const Vec2 low{margin.Left, margin.Bottom};
+    const Vec2 high{margin.Right, margin.Top};
     return {{0, 0}, {1, 1}, (low - high) / 2.f, low + high};
 }
 inline Placement Inset(float margin) {

@@ -30,7 +30,6 @@ ConfirmWindow* ConfirmWindow::ShowWindow(std::string msg, Action onOkay, Action 
 void ConfirmWindow::OnCreate() {
     if (_instance) return Engine::GetWorld().Destroy(*this);
     _instance = this;
-    FinishFadesOnSceneLoad();
     m_OkayButton->OnClick.Subscribe(this, [this] { Choose(_okayBtnAction); });
     m_CancelButton->OnClick.Subscribe(this, [this] { Choose(_cancelBtnAction); });
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// By value, because the action may ask the next question.
+    /// By value, because the action may replace itself.
     void Choose(Action action);
 
     static Ref<ConfirmWindow> _instance;

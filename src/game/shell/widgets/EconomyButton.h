@@ -6,6 +6,7 @@ namespace Telvaro {
 
 class Currency;
 
+/// What a price is paid in.
 enum class EconomyButtonType { Free, Coin, Gem };
 
 /// A price button, which pays and runs its action, or opens the shop if the player is short.

@@ -14,6 +14,8 @@ void UiPanel::Show(bool animate) {
 }
 
 void UiPanel::Hide(bool animate) {
+    // Otherwise each further tap on a closing panel would bring it back in full.
+    if (animate && _hiding && _fade.IsAlive()) return;
     _hiding = true;
     Fade(1, 0, animate, [panel = Ref(this)] {
         if (panel) panel->FinishHiding();
