@@ -1,6 +1,7 @@
 #include "playtest/bots/Player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -71,10 +72,17 @@ bool IsEnemyOnField() {
 }  // namespace
 
 std::optional<LevelResult> Player::PlayLevel() {
+    PlayDays(std::numeric_limits<int>::max());
+    return LevelResult::OnScreen();
+}
+
+bool Player::PlayDays(int count) {
     // A script may hand over in the middle of a night.
     if (CombatManager::Instance && IsFighting()) PlayNight();
-    while (PlayDay() && PlayNight()) continue;
-    return LevelResult::OnScreen();
+    for (int day = 1; day < count; ++day) {
+        if (!PlayDay() || !PlayNight()) return false;
+    }
+    return PlayDay();
 }
 
 bool Player::PlayDay() {

@@ -26,6 +26,9 @@ public:
 
     /// Plays until an end screen is up. Nothing if the game stalls first, or is in no level.
     std::optional<LevelResult> PlayLevel();
+    /// Plays that many days and the nights between them, and stops at the last nightfall. False if the level ends
+    /// first.
+    bool PlayDays(int count);
     /// Waits for the chest, deals with it and presses Battle. False if an end screen comes instead, or nothing does.
     bool PlayDay();
     /// Sees the night out, from nightfall until the fight stops.

@@ -53,7 +53,7 @@ std::span<const Script::Command> Script::Commands() {
         {"press", "T", "put the finger down", &Script::Press},
         {"move", "T", "move it", &Script::Move},
         {"release", "", "lift it", &Script::Release},
-        {"play", "BOT [SECONDS]", "greedy or idle, until an end screen is up; or monkey, for SECONDS", &Script::Play},
+        {"play", "BOT [N]", "greedy or idle, to an end screen or for N days; or monkey, for N seconds", &Script::Play},
         {"restart", "", "quit, and launch again with the same store", &Script::Restart},
         {"console", "", "with --editor: open or close the debug console, as F1 does", &Script::ToggleConsole},
         {"targets", "", "print what can be touched", &Script::PrintTargets},
@@ -156,10 +156,12 @@ bool Script::Play(Arguments arguments) {
         Monkey(_session).Play(seconds);
         return true;
     }
-    if ((bot != "greedy" && bot != "idle") || arguments.size() != 1) {
-        return Fail("the forms are: play greedy, play idle and play monkey SECONDS");
+    const std::optional<int> days = arguments.size() == 2 ? ParseNumber(arguments[1], 1, 1000) : std::nullopt;
+    if ((bot != "greedy" && bot != "idle") || (arguments.size() == 2 && !days)) {
+        return Fail("the forms are: play greedy [DAYS], play idle [DAYS] and play monkey SECONDS");
     }
     Player player(_session, bot == "greedy" ? Player::Style::Greedy : Player::Style::Idle);
+    if (days) return player.PlayDays(*days) || Fail("the level ended sooner");
     return player.PlayLevel() || Fail("no level came to an end");
 }
 
