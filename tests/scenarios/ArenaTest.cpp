@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "ScenarioTest.h"
 #include "engine/graphics/Label.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -8,6 +7,8 @@
 #include "game/menu/SettingsPopupUI.h"
 #include "game/prototype/PlayerHealthBar.h"
 #include "game/prototype/PlayerMono.h"
+#include "game/prototype/SimpleHealthBar.h"
+#include "game/prototype/SimpleShoot.h"
 #include "game/prototype/screens/BoostCardUi.h"
 #include "game/prototype/screens/BoostStatUi.h"
 #include "game/prototype/screens/LevelUpCardUi.h"
@@ -16,6 +17,7 @@
 #include "game/prototype/screens/WaveInfoUi.h"
 #include "game/shell/ShopUi.h"
 #include "game/shell/widgets/ButtonPlus.h"
+#include "scenarios/ScenarioTest.h"
 
 namespace Telvaro {
 
@@ -47,6 +49,19 @@ TEST_F(ArenaTest, ThePlayerFollowsTheFingerAndItsBarFollowsItsHealth) {
     Play("wait 1.1");
     EXPECT_FLOAT_EQ(bar.m_WhiteBar->m_FillAmount, PlayerMono::Instance->HealthRatio());
     EXPECT_FLOAT_EQ(bar.m_CanvasGroup->m_Alpha, bar.m_EndAlpha);
+}
+
+TEST_F(ArenaTest, TheEnemysWhiteBarWaitsForItsMainOne) {
+    Find<SimpleShoot>().SetEnabled(false);
+    Play("wait 1");
+    auto& bar = Find<SimpleHealthBar>();
+    const float before = bar.m_WhiteBar->m_FillAmount;
+    bar.UpdateBar(0.125f);
+    Play("wait 0.15");
+    EXPECT_LT(bar.m_MainBar->m_FillAmount, before);
+    EXPECT_EQ(bar.m_WhiteBar->m_FillAmount, before);
+    Play("wait 0.5");
+    EXPECT_EQ(Vec2(bar.m_MainBar->m_FillAmount, bar.m_WhiteBar->m_FillAmount), Vec2(0.125f));
 }
 
 TEST_F(ArenaTest, AFreeLevelUpTurnsTheOtherCardsIntoAdOffersAndCloses) {

@@ -1,21 +1,25 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "ScenarioTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/data/Catalogue.h"
+#include "game/menu/BottomBarUI.h"
 #include "game/menu/RankUpUi.h"
 #include "game/menu/RankingCard.h"
 #include "game/menu/SpinPopup.h"
 #include "game/menu/UpgradeTutorialUI.h"
+#include "game/prototype/standalone/BillboardCam.h"
 #include "game/prototype/widgets/AbilityInvokeButton.h"
 #include "game/prototype/widgets/LevelCard.h"
+#include "game/prototype/widgets/LevelProgressionUi.h"
 #include "game/prototype/widgets/LevelSliderUI.h"
 #include "game/prototype/widgets/LevelToasterUi.h"
 #include "game/prototype/widgets/PowerToast.h"
 #include "game/prototype/widgets/PowerToasterUi.h"
+#include "game/prototype/widgets/PowerupVisualizerUI.h"
+#include "scenarios/ScenarioTest.h"
 
 namespace Telvaro {
 
@@ -79,6 +83,14 @@ TEST_F(GalleryTest, AnAdSpinWaitsForItsAdAndClosingFinishesIt) {
     EXPECT_EQ(popup.GetSpriteBySlotIndex(8), nullptr);
 }
 
+TEST_F(GalleryTest, ASpinThatAnAdStartedAfterClosingDoesNotReachTheNextOpening) {
+    Open("Spin wheel");
+    Play(R"(tap "Ad spin"; wait 0.6; tap Spin; tap NoThanks; wait 3)");
+    ASSERT_NE(Find<SpinPopup>().ChosenSlot(), -1);
+    Play(R"(tap "Free spin"; wait 6)");
+    EXPECT_FALSE(Find<SpinPopup>().m_GetButton->GetNode().IsActive());
+}
+
 TEST_F(GalleryTest, AClimbMovesThePlayersRowAndKeepsTheRanksInOrder) {
     Open("League");
     Play("tap Climb; wait 1.2; tap Climb; wait 1.2");
@@ -102,12 +114,24 @@ TEST_F(GalleryTest, TheRankUpCeremonyEndsAtRest) {
               Vec2(-4000, -2000));
 }
 
-TEST_F(GalleryTest, TheTutorialBuysOneStepAndFadesAway) {
+TEST_F(GalleryTest, TheTutorialShowsOneMessageAtATimeBuysAStepAndFadesAway) {
     GetCatalogue().Gems.AddToAccount(10'000);
     Open("Tutorial");
-    Play("tap StartTutorial; tap Step1; tap Step2; tap Step3; tap Step4; wait 3.1");
+    const auto& tutorial = Find<UpgradeTutorialUI>();
+    const std::array boxes{tutorial.m_MsgBox1, tutorial.m_MsgBox2, tutorial.m_MsgBox3, tutorial.m_MsgBox4};
+    const std::pair<const char*, const CanvasGroup*> steps[] = {
+        {"StartTutorial", boxes[0]}, {"Step1", boxes[1]}, {"Step2", boxes[2]}, {"Step3", boxes[3]}, {"Step4", nullptr}};
+    for (const auto& [target, shown] : steps) {
+        Play(fmt::format("tap {}; wait 0.3", target));
+        for (const CanvasGroup* box : boxes) EXPECT_EQ(box->GetNode().IsActive(), box == shown) << target;
+    }
     EXPECT_EQ(GetCatalogue().Ladders[0].CurrentLevel(), 1);
-    EXPECT_FALSE(Find<UpgradeTutorialUI>().GetNode().IsActive());
+    EXPECT_EQ(Find<BottomBarUI>().SelectedId(), BottomBarUI::BATTLE_ID);
+
+    Play("wait 1.5");
+    EXPECT_EQ(tutorial.m_Panel->m_Alpha, 1);
+    Play("wait 1");
+    EXPECT_FALSE(tutorial.GetNode().IsActive());
 }
 
 TEST_F(GalleryTest, AnAbilityAppearsForItsOwnTypeAndCoolsDown) {
@@ -133,11 +157,32 @@ TEST_F(GalleryTest, QueuedToastsStartOneAfterTheOther) {
     EXPECT_TRUE(toasts[0]->Rect->LocalScale.x == 0 && toasts[1]->Rect->LocalScale.x > 0);
 }
 
+TEST_F(GalleryTest, FrostIsThickestHalfWayAndThenClears) {
+    Open("Power-ups");
+    const auto& frost = Find<PowerupVisualizerUI>();
+    frost.PlayFreezeEffect(1);
+    for (const float alpha : {1.f, 0.f}) {
+        Play("wait 0.5");
+        for (const Image* image : frost.m_FreezeImages) EXPECT_NEAR(image->m_Color.a, alpha, 0.01);
+    }
+}
+
+TEST_F(GalleryTest, ABillboardOnATiltedPostFacesTheCamera) {
+    Open("Components");
+    EXPECT_NEAR(std::abs(glm::dot(Find<BillboardCam>().GetNode().Rotation(), Camera::Main()->GetNode().Rotation())), 1,
+                1e-4);
+}
+
 TEST_F(GalleryTest, TheStripsTileSliderAndToastFollowTheirTimelines) {
     Open("Level strip");
     const auto& tile = Find<LevelCard>();
     tile.Setup(7, true, true, false, nullptr);
     EXPECT_TRUE(tile.m_CurrentLevelBg->IsEnabled() && !tile.m_CompletedBg->IsEnabled());
+
+    auto& strip = Find<LevelProgressionUi>();
+    const std::vector<LevelCard*> tiles = std::exchange(strip.m_AvailableLevelCards, {});
+    strip.FindLevelCards();
+    EXPECT_THAT(strip.m_AvailableLevelCards, testing::ElementsAreArray(tiles.rbegin(), tiles.rend()));
 
     auto& slider = Find<LevelSliderUI>();
     slider.OnProgress(0.5f);
@@ -146,6 +191,11 @@ TEST_F(GalleryTest, TheStripsTileSliderAndToastFollowTheirTimelines) {
     slider.OnProgress(0.75f);
     Play("wait 0.9");
     EXPECT_EQ(slider.m_BlueBar->m_FillAmount, 0.75f);
+    slider.OnProgress(1);
+    slider.OnCloseUi();
+    EXPECT_EQ(slider.m_BlueBar->m_FillAmount, 1);
+    Play("wait 0.3");
+    EXPECT_EQ(Vec2(slider.m_WhiteBar->m_FillAmount, slider.m_BlueBar->m_FillAmount), Vec2(0, 0));
 
     for (const auto& [snake, holdsUntil] : {std::pair{false, 1.75}, {true, 2.25}}) {
         LevelToasterUi::Instance->ShowToast(12, snake);

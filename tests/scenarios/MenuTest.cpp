@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/BottomBarUI.h"
 #include "game/menu/DailyBonusCard.h"
 #include "game/menu/DailyBonusPopup.h"
+#include "game/menu/GearUpgradeCard.h"
 #include "game/menu/PermaUpgradeCard.h"
 #include "game/menu/PermaUpgradeUi.h"
 #include "game/menu/PowerupUiNotif.h"
+#include "game/menu/UpgradeCardUi.h"
 #include "game/menu/UpgradeStatUi.h"
 #include "playtest/session/Sight.h"
 #include "scenarios/ScenarioTest.h"
@@ -92,6 +96,19 @@ TEST_F(MenuTest, AfterADefeatEveryScreenCanBeVisitedAndLeftAndTheLevelPlayedAgai
         ASSERT_THAT(Touchable("Play"), ElementsAre("Play")) << visit.Way;
     }
     Play("tap Play; until \"scene 3\" 2");
+}
+
+TEST_F(MenuTest, ADoubleTapOpensAPopupWithoutClosingItAgain) {
+    for (const auto& [button, title] :
+         {std::pair("Settings", "Vibration"), {"Daily", "Day 1"}, {"GemsPlus", "Coin Stack"}}) {
+        Open();
+        const Vec2 place = *Sight::Locate(button);
+        Game.Tap(place);
+        Play("wait 0.15");
+        Game.Tap(place);
+        Play("wait 1");
+        EXPECT_TRUE(Shows(title)) << button;
+    }
 }
 
 TEST_F(MenuTest, TheChosenTabAndALockedOneAnswerATapWithSilence) {
@@ -252,7 +269,9 @@ TEST_F(MenuTest, ALadderStepIsPaidOnceAndTheBadgeCountsWhatIsAffordable) {
     Open();
     const UpgradeStatUi& screen = Find<UpgradeStatUi>();
     EXPECT_FALSE(screen.m_Notification->IsActive());
-    Gems().AddToAccount(GetCatalogue().Ladders.Find("damage")->GetCurrentCost());
+    for (PermaUpgradeSO& ladder : GetCatalogue().Ladders) ladder.Upgrades.front().Cost = 51;
+    for (const char* id : {"damage", "health"}) GetCatalogue().Ladders.Find(id)->Upgrades.front().Cost = 50;
+    Gems().AddToAccount(50);
     EXPECT_TRUE(screen.m_Notification->IsActive());
     EXPECT_EQ(screen.m_NotificationText->m_Text, "2");
 
@@ -266,6 +285,45 @@ TEST_F(MenuTest, ALadderStepIsPaidOnceAndTheBadgeCountsWhatIsAffordable) {
     Open();
     EXPECT_EQ(Gems().CurrencyInAccount(), 0);
     EXPECT_EQ(GetCatalogue().Ladders.Find("damage")->CurrentLevel(), 1);
+}
+
+TEST_F(MenuTest, ALaddersCardShowsItsStarsAndItsPriceUntilItIsComplete) {
+    Progress().SetInt("gems_save_data", 70);
+    Open();
+    UpgradeCardUi& card = Find<UpgradeCardUi>();
+    card.m_PermaUpgrade->Upgrades = {{.Cost = 30}, {.Cost = 50}};
+    card.Setup();
+    const auto stars = [&card] {
+        std::string shown;
+        for (const Image* star : card.m_StarImages) {
+            if (star->GetNode().IsActive()) shown += star->m_Sprite == card.m_ActiveStarSprite ? '*' : '-';
+        }
+        return shown;
+    };
+
+    card.ClickCard();
+    EXPECT_EQ(stars(), "*-");
+    EXPECT_EQ(card.m_CostText->m_Text, "50");
+    EXPECT_EQ(card.m_CostText->m_Color, Colors::Red);
+
+    Gems().AddToAccount(10);
+    EXPECT_EQ(card.m_CostText->m_Color, Colors::White);
+    card.ClickCard();
+    EXPECT_EQ(stars(), "**");
+    EXPECT_TRUE(card.m_MaxedButton->GetNode().IsActive() && !card.m_BuyButton->GetNode().IsActive());
+}
+
+TEST_F(MenuTest, GearKeepsItsPriceBetweenVisitsAndLightsUpOnceTheCoinsMatchIt) {
+    Open();
+    const int price = Find<GearUpgradeCard>().Cost();
+    EXPECT_TRUE(price >= 50 && price <= 200);
+    for (const int coins : {price - 1, price}) {
+        Progress().SetInt("coins_save_data", coins);
+        ++Game.Options.Seed;
+        Open();
+        EXPECT_EQ(Find<GearUpgradeCard>().Cost(), price);
+        EXPECT_EQ(Find<GearUpgradeCard>().m_Focus->IsActive(), coins == price);
+    }
 }
 
 TEST_F(MenuTest, TheGearTabShowsOneFilledListAtATimeAndRemembersWhich) {

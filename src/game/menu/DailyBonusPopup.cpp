@@ -23,7 +23,11 @@ void DailyBonusPopup::SyncUi() {
     for (int day = 0; day <= lastDay; ++day) {
         DailyBonusCard& card = *m_DailyBonusCards[day];
         card.Init();
-        day > today ? card.Lock() : card.Unlock();
+        if (day > today) {
+            card.Lock();
+        } else {
+            card.Unlock();
+        }
         card.ResetCard();
     }
 
@@ -32,7 +36,11 @@ void DailyBonusPopup::SyncUi() {
     if (today < lastDay) {
         Mark(today, *m_FocusImage, {0, 0});
         BlinkUI& blink = *m_FocusImage->Get<BlinkUI>();
-        m_DailyBonusCards[today]->IsClaimed() ? blink.Stop() : blink.Blink();
+        if (m_DailyBonusCards[today]->IsClaimed()) {
+            blink.Stop();
+        } else {
+            blink.Blink();
+        }
     }
     if (today < lastDay - 1) Mark(today + 1, *m_TomorrowItemImage, {0, 25});
 }

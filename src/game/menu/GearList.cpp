@@ -19,6 +19,8 @@ void GearList::Fill() {
     m_UpgradeCards = GetNode().GetAllInChildren<GearUpgradeCard>();
     const std::vector<const GearDataSo*> gears = Gears();
     Engine::Log::Info("{}", gears.size());
+    // The same on every visit to the menu.
+    Engine::RandomStream prices(static_cast<std::uint64_t>(m_Category));
 
     for (std::size_t i = 0; i < m_UpgradeCards.size(); ++i) {
         GearUpgradeCard& card = *m_UpgradeCards[i];
@@ -26,8 +28,12 @@ void GearList::Fill() {
             card.Empty();
             continue;
         }
-        card.Setup(gears[i]->GearName, gears[i]->GearIcon, Random::Range(LowestPrice, HighestPrice + 1));
-        m_Currency->HasEnough(card.Cost()) ? card.Focus() : card.Unfocus();
+        card.Setup(gears[i]->GearName, gears[i]->GearIcon, prices.Range(LowestPrice, HighestPrice + 1));
+        if (m_Currency->HasEnough(card.Cost())) {
+            card.Focus();
+        } else {
+            card.Unfocus();
+        }
     }
 }
 

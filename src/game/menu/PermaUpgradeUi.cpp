@@ -13,7 +13,11 @@ namespace Telvaro {
 namespace {
 
 void Offer(PermaUpgradeCard& card, int balance, bool animate) {
-    balance < card.Cost() ? card.SetUnlocked(animate) : card.SetCanBeBought(animate);
+    if (balance < card.Cost()) {
+        card.SetUnlocked(animate);
+    } else {
+        card.SetCanBeBought(animate);
+    }
 }
 
 }  // namespace
@@ -34,7 +38,8 @@ void PermaUpgradeUi::OnCreate() {
     const int count = static_cast<int>(m_Cards.size());
     const int stored = Engine::GetStore().GetInt(SaveKeys::LastPermaUpgradeIndex, m_CurrentUnlockedIndex);
     _currentIndex = std::clamp(stored, 0, count);
-    for (int i = 0; i < count; ++i) i < _currentIndex ? m_Cards[i]->SetBought(false) : m_Cards[i]->SetLocked();
+    for (int i = 0; i < _currentIndex; ++i) m_Cards[i]->SetBought(false);
+    for (int i = _currentIndex; i < count; ++i) m_Cards[i]->SetLocked();
     if (PermaUpgradeCard* card = CurrentCard()) Offer(*card, m_Currency->CurrencyInAccount(), false);
 }
 

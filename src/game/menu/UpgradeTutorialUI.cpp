@@ -1,7 +1,5 @@
 #include "game/menu/UpgradeTutorialUI.h"
 
-#include <array>
-
 #include "engine/graphics/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

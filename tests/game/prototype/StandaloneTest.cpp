@@ -34,8 +34,9 @@ TEST_F(StandaloneTest, AGridIsClearedAndFilledRowByRow) {
         Step();
 
         std::string made;
-        for (const Node* cell : grid.GetNode().Children())
+        for (const Node* cell : grid.GetNode().Children()) {
             made += fmt::format("{}@{},{} ", cell->Name, cell->Position().x, cell->Position().y);
+        }
         EXPECT_EQ(made, cells);
     }
 }

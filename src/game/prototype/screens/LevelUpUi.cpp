@@ -39,8 +39,9 @@ void LevelUpUi::AnimateIn() {
     for (LevelUpCardUi* card : m_LevelUpCards) card->GetNode().SetScale(0);
 
     _sequence = NewSequence().Then(Helper::AnimateText(*m_TitleText, TypingTime));
-    for (std::size_t i = 0; i < std::min(std::size(PopTimes), m_LevelUpCards.size()); ++i)
+    for (std::size_t i = 0; i < std::min(std::size(PopTimes), m_LevelUpCards.size()); ++i) {
         _sequence.At(TypingTime, Tween::Scale(m_LevelUpCards[i]->GetNode(), 1, PopTimes[i]));
+    }
     _sequence.Then(Helper::DoPopToDefaultScale(m_GetAllButton->GetNode()));
 }
 

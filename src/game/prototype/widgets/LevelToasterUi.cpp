@@ -21,8 +21,9 @@ void LevelToasterUi::ShowToast(int levelNumber, bool isSnakeLevel) const {
 void LevelToasterUi::Fill(int levelNumber, bool isSnakeLevel) const {
     m_SnakeImage->SetEnabled(isSnakeLevel);
     m_SnakeInfoText->GetNode().SetActive(isSnakeLevel);
-    for (const Label* label : {m_LevelText, m_LevelNumberText, m_DifficultyText})
+    for (const Label* label : {m_LevelText, m_LevelNumberText, m_DifficultyText}) {
         label->GetNode().SetActive(!isSnakeLevel);
+    }
 
     if (isSnakeLevel) {
         m_SnakeInfoText->m_Text = fmt::format("Level {}", levelNumber);

@@ -13,8 +13,9 @@ public:
     std::vector<Image*> m_FreezeImages;
 
     void PlayFreezeEffect(float duration) const {
-        for (Image* image : m_FreezeImages)
+        for (Image* image : m_FreezeImages) {
             NewSequence().Then(Tween::Alpha(*image, 1, duration / 2)).Then(Tween::Alpha(*image, 0, duration / 2));
+        }
     }
 };
 

@@ -4,7 +4,9 @@
 #include "game/menu/MainUi.h"
 #include "game/menu/WorldChunkUI.h"
 #include "game/menu/WorldInfoUI.h"
+#include "game/scenes/menu/TabPage.h"
 #include "game/scenes/theme/Particles.h"
+#include "game/scenes/theme/ShowWhile.h"
 #include "game/shell/widgets/HoverUI.h"
 
 namespace Telvaro {
@@ -70,10 +72,11 @@ WorldInfoUI& AddWorldBrowser(RectNode& area) {
     browser.m_NameData = &GetCatalogue().Worlds;
     browser.m_Margin = 860;
     browser.m_BaseY = TurfHeight;
-    for (const WorldTileData& tile : GetCatalogue().Menu.WorldTiles)
+    for (const WorldTileData& tile : GetCatalogue().Menu.WorldTiles) {
         browser.m_Worlds.push_back(&AddWorldTile(area, tile));
+    }
 
-    browser.m_WorldName = &AddRibbon(area, {.at = Centre(0, 520), .width = 780});
+    browser.m_WorldName = &AddRibbon(area, {.at = Centre(0, 500), .width = 780});
     browser.m_LeftButton = &AddRoundButton(
         area, {.name = "PreviousWorld", .icon = "icons/back", .at = Centre(-440, 190), .sound = "click"});
     browser.m_RightButton =

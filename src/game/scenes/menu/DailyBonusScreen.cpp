@@ -6,6 +6,7 @@
 #include "game/menu/DailyBonusCard.h"
 #include "game/menu/DailyBonusPopup.h"
 #include "game/scenes/theme/Particles.h"
+#include "game/scenes/theme/ShowWhile.h"
 #include "game/shell/widgets/BlinkUI.h"
 
 namespace Telvaro {
@@ -100,8 +101,9 @@ DailyBonusPopup& AddDailyBonus(Node& canvas) {
         AddPopup(ContentOf(daily), {.title = "Daily Bonus", .at = Centre(0, -20), .size = {GrandSize.x + 100, 1440}});
     daily.m_CloseButton = popup.Close;
     popup.Dim.OnClick.Subscribe(&daily, [&daily] { daily.Hide(true); });
-    for (int day = 0; day < std::ssize(GetCatalogue().Menu.DailyBonus); ++day)
+    for (int day = 0; day < std::ssize(GetCatalogue().Menu.DailyBonus); ++day) {
         daily.m_DailyBonusCards.push_back(&AddCard(popup.Body, daily, day));
+    }
     daily.m_FocusImage = &AddTodayMarker(popup.Body);
     daily.m_TomorrowItemImage = &AddTomorrowMarker(popup.Body);
     return daily;

@@ -7,6 +7,7 @@
 #include "game/menu/GearUpgradeCard.h"
 #include "game/menu/GearUpgradeUi.h"
 #include "game/menu/TabMenuButton.h"
+#include "game/scenes/menu/TabPage.h"
 
 namespace Telvaro {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/scenes/menu/BottomBar.h"
 #include "game/scenes/menu/MenuScreens.h"
 #include "game/scenes/menu/StatUpgradeScreen.h"
+#include "game/scenes/menu/TabPage.h"
 
 namespace Telvaro {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "game/menu/BottomBarUI.h"
 #include "game/menu/MainMenuController.h"
+#include "game/scenes/menu/TabPage.h"
+#include "game/scenes/theme/ShowWhile.h"
 
 namespace Telvaro {
 

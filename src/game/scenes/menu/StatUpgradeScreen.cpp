@@ -4,6 +4,7 @@
 #include "game/menu/UpgradeCardUi.h"
 #include "game/menu/UpgradeStatUi.h"
 #include "game/scenes/menu/MenuScreens.h"
+#include "game/scenes/theme/ShowWhile.h"
 
 namespace Telvaro {
 namespace {
@@ -29,8 +30,9 @@ UpgradeStatUi& AddStatUpgrades(Node& canvas) {
 
     const Vec2 size{CardSize.x + 100, (CardSize.y + CardGap) * static_cast<float>(ladders.size()) + 180};
     const Popup popup = AddPopup(ContentOf(screen), {.title = "Upgrades", .ribbon = "ui/ribbon_violet", .size = size});
-    for (Button* button : {popup.Close, &popup.Dim})
+    for (Button* button : {popup.Close, &popup.Dim}) {
         button->OnClick.Subscribe(&screen, [&screen] { screen.Hide(true); });
+    }
     RectNode& list = AddColumn(popup.Body, {.name = "Ladders", .at = Fill(), .spacing = CardGap});
     for (PermaUpgradeSO& ladder : ladders) screen.m_UpgradeCards.push_back(&AddUpgradeCard(list, ladder));
     return screen;

@@ -8,6 +8,8 @@
 #include "game/menu/PermaUpgradeCard.h"
 #include "game/menu/PermaUpgradeUi.h"
 #include "game/menu/PowerupUiNotif.h"
+#include "game/scenes/menu/TabPage.h"
+#include "game/scenes/theme/ShowWhile.h"
 
 namespace Telvaro {
 namespace {
@@ -42,8 +44,9 @@ public:
 
 private:
     void OnFirstFrame() override {
-        if (const PermaUpgradeCard* card = m_Chain->CurrentCard())
+        if (const PermaUpgradeCard* card = m_Chain->CurrentCard()) {
             GetNode().Get<Engine::ScrollView>()->CentreOn(card->GetRect());
+        }
     }
 };
 
@@ -135,8 +138,9 @@ void AddTalentsBadge(MenuButton& tab) {
     badge.m_Currency = &coins;
     badge.m_Visibility = &group;
     badge.m_NotifText = &AddBadge(group.GetNode());
-    for (const TalentData& talent : GetCatalogue().Menu.Talents)
+    for (const TalentData& talent : GetCatalogue().Menu.Talents) {
         badge.m_Upgrades.push_back({.Currency = &coins, .Cost = talent.Cost});
+    }
     coins.CurrencyInAccountUpdated.Subscribe(&badge, [&badge](int, int) { badge.ShowNotificationIfNeeded(); });
 }
 

@@ -59,13 +59,14 @@ ToggleButtonUI& AddSwitch(Node& parent, const SwitchArgs& args) {
     toggle.m_ToggleButton = &MakePressable(node, "click");
     toggle.m_OnColorBg = Theme::Green;
     toggle.m_OffColorBg = Theme::PlumLight;
-    toggle.m_HandleOffset = HandleOffset;
+    // Negative, so that the handle lies on the right while the switch is on.
+    toggle.m_HandleOffset = -HandleOffset;
     toggle.m_BgImage =
         &AddImage(node, {.name = "Track", .sprite = "ui/switch_track", .color = Theme::Green, .size = Vec2(228, 96)});
-    AddImage(node, {.name = "On", .sprite = "icons/check", .at = Centre(48, 0), .size = Vec2(62)});
-    AddImage(node, {.name = "Off", .sprite = "icons/close", .at = Centre(-50, 0), .size = Vec2(52)});
+    AddImage(node, {.name = "On", .sprite = "icons/check", .at = Centre(-48, 0), .size = Vec2(62)});
+    AddImage(node, {.name = "Off", .sprite = "icons/close", .at = Centre(50, 0), .size = Vec2(52)});
     toggle.m_HandleImage =
-        &AddImage(node, {.name = "Handle", .sprite = "ui/switch_handle", .at = Centre(-HandleOffset, 0)});
+        &AddImage(node, {.name = "Handle", .sprite = "ui/switch_handle", .at = Centre(HandleOffset, 0)});
     return toggle;
 }
 

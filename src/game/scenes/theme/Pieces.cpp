@@ -18,6 +18,26 @@ namespace {
 constexpr float ButtonLip = 22;
 constexpr float SmallestTouch = 130;
 
+/// Keeps the button beside it locked for a moment each time that it appears.
+class DoubleTapGuard : public Component {
+private:
+    static constexpr float DoubleTapTime = 0.35f;
+
+    void OnEnable() override {
+        _age = 0;
+        GetNode().Get<Button>()->m_Interactable = false;
+    }
+
+    // Not a delay, which a scene load would stop under the shop.
+    void OnFrame() override {
+        if (_age >= DoubleTapTime) return;
+        _age += Time::Delta();
+        GetNode().Get<Button>()->m_Interactable = _age >= DoubleTapTime;
+    }
+
+    float _age = 0;
+};
+
 }  // namespace
 
 Button& MakePressable(Node& node, const std::string& sound) {
@@ -73,7 +93,8 @@ Image& AddDim(Node& parent, float alpha) {
 
 Button& AddDimButton(Node& parent) {
     auto& button = AddDim(parent).GetNode().Add<Button>();
-    button.m_PressedTint = Colors::White;
+    button.m_PressedTint = button.m_DisabledTint = Colors::White;
+    button.GetNode().Add<DoubleTapGuard>();
     return button;
 }
 

@@ -39,7 +39,7 @@ Button& MakePressable(Node& node, const std::string& sound = {});
 
 /// Darkens all that lies behind its parent and keeps touches from it.
 Image& AddDim(Node& parent, float alpha = 0.82f);
-/// A dim that reports taps, to close what lies on it.
+/// A dim that reports taps, to close what lies on it, but not the second tap of a double tap that opened it.
 Button& AddDimButton(Node& parent);
 
 struct BackdropArgs {

@@ -23,6 +23,7 @@
 #include "game/prototype/screens/LevelUpCardUi.h"
 #include "game/prototype/screens/LevelUpUi.h"
 #include "game/scenes/menu/MenuScreens.h"
+#include "game/scenes/theme/ShowWhile.h"
 #include "game/scenes/workbench/Workbench.h"
 #include "game/shell/widgets/HoverUI.h"
 
@@ -100,8 +101,9 @@ void AddGround(Node& root) {
         {"props/target", {-1.35f, -1.8f}}, {"props/barrel", {1.35f, -1.8f}}, {"nature/stones", {-0.9f, 0.9f}},
         {"nature/stones", {-0.4f, -1.2f}}, {"props/hay", {1.05f, -1.28f}},   {"props/rack", {-0.6f, 1.02f}},
     };
-    for (const auto& [name, at] : props)
+    for (const auto& [name, at] : props) {
         AddSprite(ground, {.sprite = "stage/" + std::string(name), .at = at, .order = -40});
+    }
 }
 
 PlayerMono& AddPlayer(Node& root) {

@@ -25,8 +25,9 @@ WaveInfoUi& AddWaveHeader(Node& parent, const WaveProgressionData& level) {
 
     const float step = RowWidth / static_cast<float>(level.GetTotalWaveCount());
     RectNode& row = AddRow(header, {.name = "Waves", .at = Bottom(), .size = {RowWidth, 60}, .spacing = step - 18});
-    for (int i = 0; i < level.GetTotalWaveCount(); ++i)
+    for (int i = 0; i < level.GetTotalWaveCount(); ++i) {
         info.m_WaveImages.push_back(&AddImage(row, {.sprite = "ui/circle", .size = Vec2(18)}));
+    }
     info.m_CircleImage = &AddImage(header, {.name = "Circle",
                                             .sprite = "ui/ring",
                                             .color = Theme::GoldLight,

@@ -31,8 +31,9 @@ void AddGrid(Node& exhibit) {
 RandomizeMaterialColor& AddPaintedStars(Node& exhibit) {
     auto& paint = exhibit.Add<RandomizeMaterialColor>();
     paint._randomColors = {Theme::Red, Theme::Orange, Theme::Gold, Theme::Blue, Theme::Violet};
-    for (const float x : {-0.36f, 0.f, 0.36f})
+    for (const float x : {-0.36f, 0.f, 0.36f}) {
         paint._renderers.push_back(&AddSprite(exhibit, {.sprite = "fx/star", .at = {x, 0.2f}, .size = Vec2(0.36f)}));
+    }
     return paint;
 }
 

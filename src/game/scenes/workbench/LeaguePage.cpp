@@ -6,7 +6,7 @@
 #include "game/menu/RankUpUi.h"
 #include "game/menu/RankingCard.h"
 #include "game/menu/RankingUI.h"
-#include "game/scenes/menu/MenuScreens.h"
+#include "game/scenes/menu/TabPage.h"
 #include "game/scenes/workbench/GalleryPages.h"
 
 namespace Telvaro {

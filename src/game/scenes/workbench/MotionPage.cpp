@@ -29,8 +29,9 @@ private:
 };
 
 HopDriver& AddHoppers(Node& exhibit) {
-    for (const float x : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f})
+    for (const float x : {-0.8f, -0.4f, 0.f, 0.4f, 0.8f}) {
         AddPuppet(exhibit, {.unit = "spore", .at = {x, 0}}).Add<HoppingAnimation>();
+    }
     return exhibit.Add<HopDriver>();
 }
 

@@ -1,4 +1,5 @@
 #include "game/data/Catalogue.h"
+#include "game/menu/BottomBarUI.h"
 #include "game/menu/UpgradeCardUi.h"
 #include "game/menu/UpgradeTutorialUI.h"
 #include "game/scenes/menu/BottomBar.h"
@@ -15,6 +16,8 @@ constexpr Vec2 ButtonSize{520, 170};
 constexpr float UpgradesY = 330;
 constexpr float CardY = 60;
 constexpr float PlayY = -250;
+/// How far across the bar the battle tab lies while the tab on its left is the wide one.
+constexpr float BattleTabShare = 0.53f;
 
 /// A hole in the tutorial's dim, through which a tap takes the step.
 Button& AddTarget(Node& parent, std::string name, Placement at, Vec2 size) {
@@ -42,7 +45,7 @@ UpgradeTutorialUI& AddOverlay(Node& canvas) {
     RectNode& holes = AddSafeArea(panel);
     tutorial.m_PowerupClickButton = &AddTarget(holes, "Step1", Centre(0, UpgradesY), ButtonSize);
     tutorial.m_UpgradeCardButton = &AddTarget(holes, "Step2", Centre(0, CardY), {860, 200});
-    tutorial.m_BattleClickButton = &AddTarget(holes, "Step3", Bottom(), {290, BottomBarHeight + 40});
+    tutorial.m_BattleClickButton = &AddTarget(holes, "Step3", Anchored({BattleTabShare, 0}), {190, BottomBarHeight});
     tutorial.m_StartGameButton = &AddTarget(holes, "Step4", Centre(0, PlayY), ButtonSize);
 
     auto& dim = AddRect(panel, {.name = "Dim", .at = Inset(-8)}).Add<CutOutImage>();
@@ -92,8 +95,9 @@ void BuildTutorialPage(const GalleryPage& page) {
         tutorial.m_Panel->GetNode().SetActive(true);
         tutorial.ProceedToNext();
     });
-    tutorial.m_PowerupClickButton->OnClick.Subscribe(&tutorial, [&tutorial] {
+    tutorial.m_PowerupClickButton->OnClick.Subscribe(&tutorial, [&tutorial, &bar] {
         tutorial.Step1();
+        bar.BarClick(BottomBarUI::PERMA_UPGRADE_ID);
         tutorial.ProceedToNext();
     });
     tutorial.m_UpgradeCardButton->OnClick.Subscribe(&tutorial, &UpgradeTutorialUI::Step2);

@@ -35,8 +35,9 @@ void AddWorkbenchView(Node& root, float zoomOut, float cameraY) {
 Node& AddPuppet(Node& parent, const PuppetArgs& args) {
     Node& puppet = parent.AddChild(std::string(args.unit), {args.at, 0});
     puppet.LocalScale = Vec3(args.facesLeft ? -1 : 1, 1, 1) * args.scale;
-    if (const CharacterConfigData* unit = GetCatalogue().Units.Find(args.unit))
+    if (const CharacterConfigData* unit = GetCatalogue().Units.Find(args.unit)) {
         AddFigure(puppet, *unit->m_CharacterSpriteLibrary, MakeFigureClips({}));
+    }
     return puppet;
 }
 

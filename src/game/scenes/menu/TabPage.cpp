@@ -1,7 +1,6 @@
-#include "game/scenes/menu/MenuScreens.h"
+#include "game/scenes/menu/TabPage.h"
 
 #include "engine/ui/ScrollView.h"
-#include "game/menu/ShownWhile.h"
 #include "game/scenes/menu/BottomBar.h"
 
 namespace Telvaro {
@@ -35,13 +34,6 @@ RectNode& AddScrollingColumn(RectNode& window, float spacing) {
         AddColumn(window, {.name = "List", .at = AlongTop(), .spacing = spacing, .padding = {.Top = 20, .Bottom = 60}});
     window.Add<Engine::ScrollView>().m_Content = &column;
     return column;
-}
-
-void ShowWhile(Node& target, std::function<bool()> condition) {
-    target.SetActive(false);
-    auto& watcher = target.Parent()->Add<ShownWhile>();
-    watcher.m_Target = &target;
-    watcher.m_Condition = std::move(condition);
 }
 
 }  // namespace Telvaro
