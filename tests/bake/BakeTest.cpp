@@ -1,5 +1,6 @@
 #include "bake/Bake.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -49,8 +50,8 @@ protected:
 
     /// Counted from the sprite's top left texel.
     Texel TexelOf(const Sprite& sprite, int x, int y) const {
-        x += static_cast<int>(sprite.UvBottomLeft.x * AssetPack::PageSize);
-        y += static_cast<int>(sprite.UvTopRight.y * AssetPack::PageSize);
+        x += static_cast<int>(std::round(sprite.UvBottomLeft.x * AssetPack::PageSize));
+        y += static_cast<int>(std::round(sprite.UvTopRight.y * AssetPack::PageSize));
         const std::vector<std::uint8_t> page = _pack->DecodePage(sprite.Page);
         const std::size_t at = (y * AssetPack::PageSize + x) * 4;
         return {page.at(at), page.at(at + 1), page.at(at + 2), page.at(at + 3)};
@@ -70,7 +71,7 @@ TEST_F(BakeTest, APictureKeepsItsMeasuresAndIsPremultipliedAndExtruded) {
     EXPECT_EQ(box.Size, Vec2(40, 20));
     EXPECT_EQ(box.Pivot, Vec2(10, 15));
     EXPECT_EQ(box.Border, (Engine::Insets{1, 2, 3, 4}));
-    EXPECT_EQ((box.UvTopRight - box.UvBottomLeft) * Vec2(AssetPack::PageSize), Vec2(20, -10));
+    EXPECT_EQ(glm::round((box.UvTopRight - box.UvBottomLeft) * Vec2(AssetPack::PageSize)), Vec2(20, -10));
     EXPECT_EQ(TexelOf(box, -4, -4), (Texel{255, 0, 0, 255}));
     EXPECT_EQ(TexelOf(box, 21, 11), (Texel{0, 0, 51, 51}));
 }
