@@ -21,9 +21,8 @@ void PopIn(Node& node) {
 }  // namespace
 
 void SpinPopup::Show(bool animate) {
-    // An ad may have started a spin after the popup was closed.
-    _spinTween.Stop();
     _chosenSlot = -1;
+    // This also stops a spin that an ad has started after the popup was closed.
     PopIn(*m_SpinWheel);
     m_GetButton->GetNode().SetActive(false);
     PopIn(m_NoThanksButton->GetNode());

@@ -45,7 +45,8 @@ UpgradeTutorialUI& AddOverlay(Node& canvas) {
     RectNode& holes = AddSafeArea(panel);
     tutorial.m_PowerupClickButton = &AddTarget(holes, "Step1", Centre(0, UpgradesY), ButtonSize);
     tutorial.m_UpgradeCardButton = &AddTarget(holes, "Step2", Centre(0, CardY), {860, 200});
-    tutorial.m_BattleClickButton = &AddTarget(holes, "Step3", Anchored({BattleTabShare, 0}), {190, BottomBarHeight});
+    tutorial.m_BattleClickButton =
+        &AddTarget(holes, "Step3", Anchored({BattleTabShare, 0}), {170, BottomBarHeight - 30});
     tutorial.m_StartGameButton = &AddTarget(holes, "Step4", Centre(0, PlayY), ButtonSize);
 
     auto& dim = AddRect(panel, {.name = "Dim", .at = Inset(-8)}).Add<CutOutImage>();
