@@ -58,6 +58,14 @@ TEST(SaveTextTest, RefusesDamagedTexts) {
     }
 }
 
+TEST(SaveTextTest, RefusesWhatWouldBreakTheParser) {
+    std::string deepKey;
+    for (int depth = 0; depth < 500'000; ++depth) deepKey += "a.";
+    for (const std::string& body : std::vector<std::string>{"[[= ", "a = [}", "aѝ", "a = é", deepKey + "a = 1"}) {
+        EXPECT_FALSE(SaveText::Read(body + SaveText::Write({}))) << body.substr(0, 20);
+    }
+}
+
 TEST(DateTimeTest, ReadsOnlyRealDatesInTheFixedForm) {
     EXPECT_EQ(DateTime::Parse("2026-12-26 17:30:00"), DateTime{1798306200});
     for (const char* text : {"2024-02-29 23:59:59", "1969-12-31 00:00:01", "0001-01-01 00:00:00"}) {

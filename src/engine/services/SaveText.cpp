@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include <toml++/toml.h>
+#include "engine/core/Toml.h"
 
 namespace Engine::SaveText {
 
@@ -31,7 +31,7 @@ std::string Write(const Store::Values& values) {
 
 std::optional<Store::Values> Read(std::string_view text) {
     if (!text.ends_with(LastLine)) return std::nullopt;
-    const toml::parse_result parsed = toml::parse(text);
+    const toml::parse_result parsed = ParseToml(text);
     if (!parsed) return std::nullopt;
 
     Store::Values values;

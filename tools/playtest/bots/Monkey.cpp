@@ -21,6 +21,10 @@ void Monkey::Play(float seconds) {
 }
 
 void Monkey::Act() {
+    // Once for each act, since looking costs far more than a frame.
+    _targets.clear();
+    for (const Sight::Spot& target : Sight::Targets()) _targets.push_back(target.Position);
+
     const float roll = _random.Value();
     const Vec2 point = PickPoint();
     if (roll < 0.3f) {
@@ -55,10 +59,7 @@ void Monkey::Fumble() {
 }
 
 Vec2 Monkey::PickPoint() {
-    if (Chance(0.8f)) {
-        const std::vector<Sight::Spot> targets = Sight::Targets();
-        if (!targets.empty()) return targets[_random.Range(0, static_cast<int>(targets.size()))].Position;
-    }
+    if (!_targets.empty() && Chance(0.8f)) return _targets[_random.Range(0, static_cast<int>(_targets.size()))];
     const float across = _random.Value();
     return GetScreen().Size() * Vec2(across, _random.Value());
 }

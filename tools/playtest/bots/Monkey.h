@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
@@ -23,6 +25,7 @@ private:
 
     Session& _session;
     Engine::RandomStream _random;
+    std::vector<Engine::Vec2> _targets;
 };
 
 }  // namespace Telvaro

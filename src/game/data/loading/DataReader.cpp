@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include <fmt/format.h>
-#include <toml++/toml.h>
 
 #include "engine/assets/AssetPack.h"
+#include "engine/core/Toml.h"
 #include "game/foundation/AssetIndex.h"
 
 namespace Telvaro {
@@ -205,7 +205,7 @@ DataValue DataReader::Open(const std::string& file) {
     const toml::node* top = nullptr;
     if (const auto text = _files.find(file); text == _files.end()) {
         FailFile(file, "is missing");
-    } else if (toml::parse_result result = toml::parse(text->second, std::string_view(file))) {
+    } else if (toml::parse_result result = Engine::ParseToml(text->second, file)) {
         top = &_parsed->Files.emplace_back(std::move(result).table());
     } else {
         _faults.push_back(fmt::format("{}: {}", Place(result.error().source()), result.error().description()));
