@@ -71,7 +71,7 @@ void ThirtyNightsWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(ThirtyNightsWithoutDrawing)->Unit(benchmark::kMillisecond);
 
-/// Draws every frame of the last ten nights, and then times the draw list of a frame as full as their fullest.
+/// Steps, and fills the draw list for, every frame of the last ten nights' fights.
 void BusiestNights(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     HardestLevel level;

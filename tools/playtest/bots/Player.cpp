@@ -59,7 +59,7 @@ bool IsDeckDealt() {
 }
 
 bool IsFighting() {
-    return CombatManager::Instance->IsCombatRunning;
+    return CombatManager::Instance && CombatManager::Instance->IsCombatRunning;
 }
 
 bool IsEnemyOnField() {
@@ -78,7 +78,7 @@ std::optional<LevelResult> Player::PlayLevel() {
 
 bool Player::PlayDays(int count) {
     // A script may hand over in the middle of a night.
-    if (CombatManager::Instance && IsFighting()) PlayNight();
+    if (IsFighting()) PlayNight();
     for (int day = 1; day < count; ++day) {
         if (!PlayDay() || !PlayNight()) return false;
     }
@@ -100,10 +100,16 @@ bool Player::PlayDay() {
 }
 
 bool Player::PlayNight() {
-    return Watch(_session, Session::Patience, IsFighting) && Watch(_session, LongestNight, [this] {
-               if (_style == Style::Greedy && IsEnemyOnField()) CallHeroes();
-               return !IsFighting();
-           });
+    if (!Watch(_session, Session::Patience, IsFighting)) return false;
+    const auto heroes = GameManager::Instance->m_HudUi->GetNode().GetAllInChildren<SpecialCharacterButton>();
+    return Watch(_session, LongestNight, [&] {
+        // A hero who finds nobody to fight walks off.
+        const bool wantsHeroes = _style == Style::Greedy && IsEnemyOnField();
+        for (const SpecialCharacterButton* hero : heroes) {
+            if (wantsHeroes && hero->m_Button->m_Interactable) Tap(hero->m_Button->GetNode());
+        }
+        return !IsFighting();
+    });
 }
 
 bool Player::LeaveEndScreen() {
@@ -132,12 +138,6 @@ void Player::ArrangeGear() {
         if (!choice) return;
         _session.Drag(ScreenCentre(choice->Piece->GetNode()), ScreenCentre(choice->Cell->GetNode()));
         _session.Pass(MoveTime);
-    }
-}
-
-void Player::CallHeroes() {
-    for (auto* hero : GameManager::Instance->m_HudUi->GetNode().GetAllInChildren<SpecialCharacterButton>()) {
-        if (hero->m_Button->m_Interactable) Tap(hero->m_Button->GetNode());
     }
 }
 

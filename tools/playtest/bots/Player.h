@@ -39,7 +39,6 @@ public:
 private:
     bool OpenChest();
     void ArrangeGear();
-    void CallHeroes();
     /// Does nothing, and returns false, if a press would not reach the object now.
     bool Tap(Engine::Node& object);
     /// Waits a while for the object to take presses.

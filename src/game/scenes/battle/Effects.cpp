@@ -99,7 +99,7 @@ LazyPool<Projectile> AddProjectiles(Node& parent, const ProjectileArgs& args) {
             AddSprite(body, {.sprite = "fx/glow", .color = *args.glow, .scale = 1.2f, .order = ProjectileOrder})
                 .m_Additive = true;
         }
-        Node& picture = AddSprite(body, {.sprite = args.sprite, .scale = 0.8f, .order = ProjectileOrder}).GetNode();
+        Node& picture = AddSprite(body, {.sprite = args.sprite, .scale = 0.9f, .order = ProjectileOrder}).GetNode();
         if (args.spin != 0) AddSpin(picture, args.spin);
         return projectile;
     });

@@ -18,6 +18,7 @@ namespace {
 constexpr Color Cream = Color::Hex(0xfffaf0);
 constexpr Color RedLight = Color::Hex(0xff9a8c);
 constexpr Color VioletLight = Color::Hex(0xdba6ff);
+constexpr Color Ember = Color::Hex(0xff4a10);
 constexpr Color Soot = Plum;
 
 /// From a unit's feet to its middle.
@@ -69,8 +70,8 @@ Emitter Delayed(float seconds, Emitter emitter) {
 /// Round clouds that burst out to about `reach` and shrink away.
 Emitter Puffs(Color from, Color to, float reach, Vec2 offset) {
     return {.Sprites = Art("puff"),
-            .Burst = 9,
-            .Life = {0.3f, 0.5f},
+            .Burst = 12,
+            .Life = {0.35f, 0.55f},
             .Offset = offset,
             .Radius = {0, reach * 0.25f},
             .Speed = {reach * 4, reach * 7},
@@ -155,7 +156,7 @@ namespace Particles {
 
 Recipe Poof() {
     return {Bloom("ground_ring", Colors::White.WithAlpha(0.7f), 190, 0.35f),
-            Puffs(Colors::White, Colors::White, 85, Chest), Sparks(Colors::White, Colors::White, 120, Chest)};
+            Puffs(Colors::White, Colors::White, 100, Chest), Sparks(Colors::White, Colors::White, 120, Chest)};
 }
 
 Recipe BoneExplosion() {
@@ -302,7 +303,7 @@ Recipe CoinBurst() {
 
 Recipe FirePatch() {
     constexpr Vec2 Ground{440, 130};
-    return {Flicker("ground_glow", Orange.WithAlpha(0.3f), 760),
+    return {Flicker("ground_glow", Ember.WithAlpha(0.2f), 720),
             {.Sprites = Art("flame"),
              .Rate = 14,
              .Life = {0.5f, 0.9f},
