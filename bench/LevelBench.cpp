@@ -104,6 +104,7 @@ void BusiestNights(benchmark::State& state) {
 BENCHMARK(BusiestNights)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Counts what the last ten nights' fights allocate: movement, search, area queries, projectiles and all the rest.
+/// The two frames in which an enemy arrives are counted apart, since a pooled unit subscribes on its first outing.
 void WarmFights(benchmark::State& state) {
     HardestLevel level;
     if (!level.Launch(state)) return;
@@ -111,14 +112,21 @@ void WarmFights(benchmark::State& state) {
     // Otherwise the trace would note every sound.
     AudioManager::ModifySetting(false);
 
-    std::size_t frames = 0, allocatingFrames = 0;
+    std::size_t frames = 0, atArrivals = 0, otherwise = 0, enemiesSoFar = 0, linesSoFar = 0, lastArrival = 0;
     const FightWatch watch(level.Game, [&](std::size_t allocations) {
+        const CombatManager& combat = *CombatManager::Instance;
+        const std::size_t enemies = combat.ActiveEnemyCharacters.size() + combat.TotalEnemyDeathInWave;
         ++frames;
-        if (allocations > 0) ++allocatingFrames;
+        if (std::exchange(enemiesSoFar, enemies) < enemies) lastArrival = frames;
+        // What the trace spends on a line of its own is not the game's.
+        const std::size_t lines = level.Game.Host.Recorded.Lines().size();
+        if (std::exchange(linesSoFar, lines) < lines) return;
+        (frames <= lastArrival + 1 ? atArrivals : otherwise) += allocations;
     });
     for (auto _ : state) level.Greedy.PlayLevel();
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["allocations"] = static_cast<double>(otherwise);
+    state.counters["allocations_at_arrivals"] = static_cast<double>(atArrivals);
 }
 BENCHMARK(WarmFights)->Iterations(1)->Unit(benchmark::kMillisecond);
 

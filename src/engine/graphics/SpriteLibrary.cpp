@@ -2,10 +2,20 @@
 
 namespace Engine {
 
-void SpriteLibrary::RefreshResolvers() const {
-    for (const SpriteResolver* resolver : GetNode().GetAllInChildren<SpriteResolver>()) {
-        if (resolver->IsEnabled() && resolver->GetNode().GetInParent<SpriteLibrary>() == this) resolver->Resolve();
+namespace {
+
+/// Stops at nodes that have a library of their own.
+void ResolveFrom(const Node& node) {
+    if (const auto* resolver = node.Get<SpriteResolver>(); resolver && resolver->IsEnabled()) resolver->Resolve();
+    for (const Node* child : node.Children()) {
+        if (!child->Get<SpriteLibrary>()) ResolveFrom(*child);
     }
+}
+
+}  // namespace
+
+void SpriteLibrary::RefreshResolvers() const {
+    ResolveFrom(GetNode());
 }
 
 void SpriteResolver::Resolve() const {

@@ -100,8 +100,9 @@ bool Player::PlayDay() {
 }
 
 bool Player::PlayNight() {
-    if (!Watch(_session, Session::Patience, IsFighting)) return false;
+    if (!GameManager::Instance) return false;
     const auto heroes = GameManager::Instance->m_HudUi->GetNode().GetAllInChildren<SpecialCharacterButton>();
+    if (!Watch(_session, Session::Patience, IsFighting)) return false;
     return Watch(_session, LongestNight, [&] {
         // A hero who finds nobody to fight walks off.
         const bool wantsHeroes = _style == Style::Greedy && IsEnemyOnField();
