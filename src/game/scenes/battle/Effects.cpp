@@ -22,6 +22,8 @@ namespace Telvaro {
 namespace {
 
 constexpr int GroundOrder = -2;
+/// What the fallen leave goes behind the living, or a crowd's deaths would hide its fight.
+constexpr int BlastOrder = -1;
 constexpr int ProjectileOrder = 30;
 constexpr int EffectOrder = 40;
 constexpr int ReadoutOrder = 50;
@@ -39,20 +41,20 @@ auto MakeRing(int size, Make make) {
 
 void AddFxManager(Node& root) {
     Node& node = root.AddChild("FxManager");
-    const auto ring = [&node](int size, const char* name, const Particles::Recipe& recipe) {
+    const auto ring = [&node](int size, const char* name, const Particles::Recipe& recipe, int order) {
         return MakeRing(size, [&]() -> ParticleSystem& {
-            return AddParticles(node, {.name = name, .recipe = recipe, .sortingOrder = EffectOrder});
+            return AddParticles(node, {.name = name, .recipe = recipe, .sortingOrder = order});
         });
     };
     auto& manager = node.Add<FxManager>();
-    manager.m_PoofParticles = ring(24, "Poof", Particles::Poof());
-    manager.m_ItemSparkleParticles = ring(8, "ItemSparkle", Particles::ItemSparkle());
-    manager.m_BoneExplosion = ring(2, "BoneExplosion", Particles::BoneExplosion());
-    manager.m_FireExplosions = ring(5, "FireExplosion", Particles::FireExplosion());
-    manager.m_VioletBlastParticles = ring(5, "VioletBlast", Particles::VioletBlast());
-    manager.m_RedLaserExplosions = ring(3, "RedLaserExplosion", Particles::RedLaserExplosion());
-    manager.m_FireballExplosions = ring(10, "FireballExplosion", Particles::FireballExplosion());
-    manager.m_BeamUpChargeParticles = ring(2, "BeamUpCharge", Particles::BeamUpCharge());
+    manager.m_PoofParticles = ring(24, "Poof", Particles::Poof(), BlastOrder);
+    manager.m_ItemSparkleParticles = ring(8, "ItemSparkle", Particles::ItemSparkle(), EffectOrder);
+    manager.m_BoneExplosion = ring(2, "BoneExplosion", Particles::BoneExplosion(), BlastOrder);
+    manager.m_FireExplosions = ring(8, "FireExplosion", Particles::FireExplosion(), BlastOrder);
+    manager.m_VioletBlastParticles = ring(10, "VioletBlast", Particles::VioletBlast(), BlastOrder);
+    manager.m_RedLaserExplosions = ring(3, "RedLaserExplosion", Particles::RedLaserExplosion(), EffectOrder);
+    manager.m_FireballExplosions = ring(16, "FireballExplosion", Particles::FireballExplosion(), EffectOrder);
+    manager.m_BeamUpChargeParticles = ring(2, "BeamUpCharge", Particles::BeamUpCharge(), EffectOrder);
 }
 
 void AddDamageTexts(Node& root) {
@@ -76,7 +78,7 @@ AutoRotator& AddSpin(Node& node, float degreesPerSecond) {
 struct ProjectileArgs {
     ProjectileType type;
     std::string_view sprite;
-    int count = 16;
+    int count = 24;
     float launchHeight = ChestHeight;
     /// In degrees per second.
     float spin = 0;
