@@ -179,12 +179,13 @@ Recipe FireExplosion() {
             Sparks(Cream, Orange, 220, Chest, {0, 180})};
 }
 
+// Thin, because these go off in chains and must leave the fight in view.
 Recipe VioletBlast() {
     return {Bloom("ground_ring", Violet, 460, 0.5f),
-            Additive(Bloom("glow", Violet, 400, 0.45f, Chest)),
-            Puffs(VioletLight, Violet, 110, Chest),
+            Additive(Bloom("glow", Violet.WithAlpha(0.35f), 340, 0.3f, Chest)),
+            Puffs(VioletLight.WithAlpha(0.55f), Violet.WithAlpha(0.3f), 70, Chest),
             {.Sprites = Art("bubble"),
-             .Burst = 14,
+             .Burst = 8,
              .Life = {0.6f, 1},
              .Offset = Chest,
              .Speed = {300, 800},
