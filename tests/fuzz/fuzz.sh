@@ -14,7 +14,7 @@ mkdir -p corpus/{save,data,text,pack}
 printf '%s\n' 'a = -1' '"b[]" = 2.5e3' 'c = "2026-01-15 12:00:00"' >corpus/save/first
 printf 'One <color=#ff8000>two <size=61.5>thrée</size></color>\nfour' >corpus/text/first
 head -c 36 /dev/zero >corpus/pack/first
-for file in $(find "$data" -name '*.toml' -printf '%P\n'); do
+for file in $(cd "$data" && echo *.toml) levels/01.toml; do
     cat <(echo "$file") "$data/$file" >"corpus/data/${file//\//-}"
 done
 
