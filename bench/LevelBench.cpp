@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "BenchRun.h"
 #include "engine/graphics/DrawList.h"
 #include "game/foundation/SaveKeys.h"
 #include "game/level/battle/Health.h"
 #include "game/level/flow/CombatManager.h"
-#include "game/shell/AudioManager.h"
 #include "playtest/bots/Player.h"
 #include "playtest/session/Session.h"
 
@@ -23,6 +23,7 @@ struct HardestLevel {
         progress.SetInt(SaveKeys::CurrentLevelNumber, 10);
         progress.SetInt(SaveKeys::CurrentLevelTryCount, 6);
         Game.Options = {.Scene = "level", .TracesLabels = false};
+        Game.Host.RecordsSounds = false;
         std::string error;
         if (!Game.Launch(error)) {
             state.SkipWithError(error.c_str());
@@ -73,7 +74,6 @@ BENCHMARK(ThirtyNightsWithoutDrawing)->Unit(benchmark::kMillisecond);
 
 /// Steps, and fills the draw list for, every frame of the last ten nights' fights.
 void BusiestNights(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     HardestLevel level;
     if (!level.Launch(state)) return;
     level.PlayFirstTwentyNights();
@@ -81,11 +81,13 @@ void BusiestNights(benchmark::State& state) {
     Engine::DrawList list;
     std::size_t drawCalls = 0, quads = 0, units = 0;
     std::vector<double> microseconds;
+    using Clock = std::chrono::steady_clock;
     Clock::time_point frameStart = Clock::now();
     const FightWatch watch(level.Game, [&](std::size_t) {
         level.Game.GetRuntime().Draw(list);
         const Clock::time_point now = Clock::now();
-        microseconds.push_back(std::chrono::duration<double, std::micro>(now - std::exchange(frameStart, now)).count());
+        microseconds.push_back(std::chrono::duration<double, std::micro>(now - frameStart).count());
+        frameStart = now;
         const CombatManager& combat = *CombatManager::Instance;
         drawCalls = std::max(drawCalls, list.Batches.size());
         quads = std::max(quads, list.Vertices.size() / 4);
@@ -109,8 +111,6 @@ void WarmFights(benchmark::State& state) {
     HardestLevel level;
     if (!level.Launch(state)) return;
     level.PlayFirstTwentyNights();
-    // Otherwise the trace would note every sound.
-    AudioManager::ModifySetting(false);
 
     std::size_t frames = 0, atArrivals = 0, otherwise = 0, enemiesSoFar = 0, linesSoFar = 0, lastArrival = 0;
     const FightWatch watch(level.Game, [&](std::size_t allocations) {

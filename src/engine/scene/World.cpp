@@ -82,7 +82,11 @@ void World::OnRunningChanged(Component& component) {
 void World::RunFirstFrameHooks() {
     while (!_awaitingFirstFrame.empty()) {
         _starting.swap(_awaitingFirstFrame);
-        std::erase(_starting, nullptr);
+        // A level's pools put thousands away as soon as they are made, and sorting those would be half of its load.
+        std::erase_if(_starting, [](Component* component) {
+            if (component && !component->_running) component->_awaitsFirstFrame = false;
+            return !component || !component->_running;
+        });
         InsertionSort(_starting.begin(), _starting.end(),
                       [](const Component* left, const Component* right) { return left->_order < right->_order; });
         for (Component* component : _starting) {

@@ -10,6 +10,8 @@ namespace {
 
 /// Thirty frames of 1/60 s may add up to a hair under half a second; that still counts as having got there.
 constexpr double Slack = 1e-4;
+/// Enough for a crowded scene, so that the pool does not grow a little with each new peak.
+constexpr Tweens::Index SlotsAtATime = 1024;
 
 void Write(float* field, int width, const Vec4& value) {
     switch (width) {
@@ -33,15 +35,15 @@ bool IsPunch(Tweens::Kind type) {
 }  // namespace
 
 Tween Tweens::Create(Kind type, Lifetime target, float duration) {
-    Tween handle;
     if (_free.empty()) {
-        handle._index = static_cast<Index>(_tracks.size());
-        _tracks.emplace_back();
-        _motions.emplace_back();
-    } else {
-        handle._index = _free.back();
-        _free.pop_back();
+        const auto first = static_cast<Index>(_tracks.size());
+        _tracks.resize(first + SlotsAtATime);
+        _motions.resize(first + SlotsAtATime);
+        for (Index index = first + SlotsAtATime; index > first;) _free.push_back(--index);
     }
+    Tween handle;
+    handle._index = _free.back();
+    _free.pop_back();
     duration = duration > 0 ? duration : 0;
     _motions[handle._index] = {.Target = target, .Duration = duration};
     Track& track = _tracks[handle._index];

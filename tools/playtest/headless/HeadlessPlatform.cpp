@@ -22,6 +22,7 @@ std::string HeadlessPlatform::Describe(const Store::Value& value) {
 }
 
 void HeadlessPlatform::Start(Voice voice, const SoundGroup& group, const SoundClip& clip, float gain, float pitch) {
+    if (!RecordsSounds) return;
     Voices[voice] = {group.Name, clip.Name, gain, pitch};
     Recorded.Add("sound", group.Name);
 }

@@ -41,6 +41,8 @@ public:
     /// The voices that were started and not stopped, oldest first; one that merely ran out stays.
     std::map<std::uint32_t, Sounding> Voices;
     float MasterGain = 1;
+    /// Without it sounds leave no mark in the trace or in `Voices`, and so cost no memory.
+    bool RecordsSounds = true;
 
     HeadlessPlatform();
 

@@ -34,7 +34,7 @@ ButtonPlus& MakeAdButton(Button& button, AdCategory category) {
 }
 
 EconomyButton& AddPriceButton(Node& parent, ButtonArgs args) {
-    args.text = "0";
+    args.text = std::string("0");
     args.icon = "icons/coin";
     Button& button = AddButton(parent, args);
     Node& node = button.GetNode();
