@@ -93,8 +93,6 @@ TEST(WindowTest, ADayIsPlayedWithTheMouseAndItsProgressSaved) {
     const Color32 emptyCell = rehearsal.ColorAt(cell);
     rehearsal->Tap(chest);
     const Vec2 piece = rehearsal.Locate("Gear1"), battle = rehearsal.Locate("\"Battle\"");
-    rehearsal->Drag(piece, cell);
-    const Color32 filledCell = rehearsal.ColorAt(cell);
 
     const Display display;
     const ScratchFolder dataHome;
@@ -103,12 +101,12 @@ TEST(WindowTest, ADayIsPlayedWithTheMouseAndItsProgressSaved) {
                                     dataHome.Path(""), Width, Height)));
     ASSERT_TRUE(Eventually([&] { return display.DoToWindow("windowmove 0 0"); })) << game.Errors();
     ASSERT_TRUE(Eventually([&] { return display.Shows(cell, emptyCell); }));
-    ASSERT_FALSE(display.Shows(cell, filledCell));
 
     ASSERT_TRUE(Eventually([&] {
         display.Click(chest);
         display.Drag(piece, cell);
-        return display.Shows(cell, filledCell);
+        // Which weapon is dealt depends on when the chest is opened.
+        return !display.Shows(cell, emptyCell);
     }));
     ASSERT_TRUE(Eventually([&] {
         display.Click(battle);
