@@ -49,7 +49,7 @@ TEST_F(AudioTest, ALoopLastsUntilItHasFadedOut) {
     GetAudio().FadeOut("day_ambience", 2);
     Run(1);
     ASSERT_EQ(Host.Voices.size(), 1u);
-    EXPECT_NEAR(Host.Voices.begin()->second.Gain, GetAssets().FindSound("day_ambience")->Volume / 4, 1e-3);
+    EXPECT_NEAR(Host.Voices.begin()->second.Gain, 0.25f, 1e-3);
     Run(1.1f);
     EXPECT_TRUE(Host.Voices.empty());
 }

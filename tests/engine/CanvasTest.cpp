@@ -145,8 +145,17 @@ TEST_F(CanvasTest, DraggingAListScrollsItInsteadOfClickingAndClipsTouches) {
     EXPECT_FLOAT_EQ(content.LocalPosition.y, 150);
     Release(Middle - Vec2(0, 150));
     EXPECT_EQ(listener.Take(), "down cancel ");
-    Run(2);
+    Run(0.3f);
     EXPECT_FLOAT_EQ(content.LocalPosition.y, 600);
+    Tap(Middle);
+    EXPECT_EQ(listener.Take(), "down up click ");
+
+    // A touch that catches the list in flight only stops it.
+    Press(Middle);
+    Move(Middle + Vec2(0, 100));
+    Release(Middle + Vec2(0, 100));
+    Tap(Middle);
+    EXPECT_EQ(listener.Take(), "down cancel ");
 }
 
 }  // namespace

@@ -59,5 +59,20 @@ TEST_F(PhysicsTest, ATriggerReportsEachNewOverlapOnce) {
     EXPECT_EQ(entries, 3);
 }
 
+TEST_F(PhysicsTest, ABoxThatAHandlerReusesElsewhereLeavesItsOtherContactsBehind) {
+    int entries = 0;
+    for (BoxCollider* trigger : {&AddBox({0, 0}, 3, MaskOf(7)), &AddBox({0, 0}, 3, MaskOf(7))}) {
+        trigger->OnTriggerEnter.Subscribe(trigger, [&](BoxCollider& other) {
+            ++entries;
+            other.GetNode().SetActive(false);
+            other.GetNode().LocalPosition.x = 5;
+            other.GetNode().SetActive(true);
+        });
+    }
+    AddBox({0, 0}, 7);
+    Run(1);
+    EXPECT_EQ(entries, 1);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -40,7 +40,13 @@ TEST_F(TweenTest, ATimelineIsTheSameAtEveryFrameRate) {
 }
 
 TEST_F(TweenTest, OneLongFrameRunsEveryCycleInOrder) {
-    NewSequence().Call(Note('a')).Wait(1).At(0.5f, Tween::Delay(Target, 0, Note('b'))).Call(Note('c')).Cycles(3).OnComplete(Note('!'));
+    NewSequence()
+        .Call(Note('a'))
+        .Wait(1)
+        .At(0.5f, Tween::Delay(Target, 0, Note('b')))
+        .Call(Note('c'))
+        .Cycles(3)
+        .OnComplete(Note('!'));
     EXPECT_EQ(Calls, "");
     Step(10);
     EXPECT_EQ(Calls, "abcabcabc!");
@@ -52,7 +58,8 @@ TEST_F(TweenTest, OneLongFrameRunsEveryCycleInOrder) {
 
 TEST_F(TweenTest, CyclesRestartFromTheFirstStartValueOrComeBack) {
     NewSequence().Then(Tween::LocalPositionX(Target, 10, 1).Eased(Ease::Linear)).Wait(1).Cycles(Endless);
-    const Tween yoyo = Tween::LocalPositionY(Target, 10, 1).From(2.f).Eased(Ease::Linear).Cycles(Endless, CycleMode::Yoyo);
+    const Tween yoyo =
+        Tween::LocalPositionY(Target, 10, 1).From(2.f).Eased(Ease::Linear).Cycles(Endless, CycleMode::Yoyo);
     Step(1.25f);
     EXPECT_FLOAT_EQ(Target.LocalPosition.y, 8);
 
@@ -103,6 +110,31 @@ TEST_F(TweenTest, CompleteRunsTheRestOfTheCurrentCycleOnce) {
     EXPECT_EQ(Calls, "abcabc!");
     EXPECT_EQ(Target.LocalScale, Vec3(3));
     EXPECT_FALSE(loop.IsAlive());
+}
+
+TEST_F(TweenTest, ATweenCanCompleteItselfFromItsOwnStep) {
+    float shown = 0;
+    Tween counter;
+    counter = Tween::Custom(Target, 0, 8, 1, [&](float value) {
+        shown = value;
+        if (value > 4) counter.Complete();
+    });
+    counter.OnComplete(Note('!'));
+    Step(0.5f);
+    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(Calls, "!");
+}
+
+TEST_F(TweenTest, CompletingATargetKeepsToTheTimelineWhereverItsTweensLieInThePool) {
+    for (int i = 0; i < 8; ++i) Tween::Delay(Target, 0, [] {});
+    Step();
+
+    Node& other = Root().AddChild("Other");
+    NewSequence().Then(Tween::Scale(other, 5, 1)).Call(Note('a')).Then(Tween::Scale(other, 2, 1)).Call(Note('b'));
+    Tween::CompleteAll(other);
+    EXPECT_EQ(other.LocalScale, Vec3(2));
+    Tween::CompleteAll(Target);
+    EXPECT_EQ(Calls, "ab");
 }
 
 TEST_F(TweenTest, TweensEndWithTheirOwnerButNotWhenItIsHidden) {
@@ -158,7 +190,7 @@ TEST_F(TweenTest, RotationsTakeTheShortWayAndAnglesEveryTurn) {
 
 TEST(EaseTest, EveryEaseRunsFromZeroToOneThroughItsOwnMiddle) {
     const std::pair<Ease, float> middles[] = {
-        {Ease::Linear, 0.5f},    {Ease::OutQuad, 0.75f},   {Ease::InSine, 0.2929f},
+        {Ease::Linear, 0.5f},     {Ease::OutQuad, 0.75f},   {Ease::InSine, 0.2929f},
         {Ease::OutSine, 0.7071f}, {Ease::InOutSine, 0.5f},  {Ease::InCirc, 0.134f},
         {Ease::InBack, -0.0877f}, {Ease::OutBack, 1.0877f}, {Ease::OutBounce, 0.7656f},
     };

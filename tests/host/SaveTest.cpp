@@ -92,6 +92,21 @@ TEST_F(SaveTest, WithNoGoodCopyTheGameStartsAfreshAndKeepsBoth) {
     EXPECT_EQ(Folder.Read("save.damaged-1") + Folder.Read("save.damaged-2"), "onetwo");
 }
 
+TEST_F(SaveTest, APreviousCopyThatCannotBeReadStaysWithinReachOfTheNextStart) {
+    SaveCoins(1);
+    const std::string good = Folder.Read("save");
+    Folder.Write("save", "damaged");
+    std::filesystem::remove(Folder.Path("save.previous"));
+    std::filesystem::create_directory(Folder.Path("save.previous"));
+    SaveCoins(2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("cannot be read")));
+
+    std::filesystem::remove(Folder.Path("save.previous"));
+    Folder.Write("save.previous", good);
+    EXPECT_EQ(LoadCoins(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("previous copy is loaded")));
+}
+
 TEST_F(SaveTest, AFullDiskLosesNothingAndTheWriteIsTriedAgain) {
     SaveCoins(1);
     Copy game = Start();

@@ -90,6 +90,7 @@ test('a lost context is rebuilt, and the game goes on from where it was', async 
         driver.loseContext();
         await next('webglcontextlost');
         stepFrames(100, true);
+        if (!document.body.innerText.includes('Start again')) throw new Error('The player is left with a blank page');
         driver.restoreContext();
         await next('webglcontextrestored');
     });

@@ -119,8 +119,10 @@ test('blocked storage is reported, and the game plays on', async (t) => {
 });
 
 test('a failed download and a browser without WebGL 2 each get a plain message', async (t) => {
-    const setUp = (tab) => tab.page.route('**/telvaro.pack', (route) => route.fulfill({ status: 503 }));
-    await (await (await newPhone(t, browser)).open('', { waitsForGame: false, setUp })).untilMessage('telvaro.pack (503)');
+    for (const [file, message] of [['telvaro.pack', 'telvaro.pack (503)'], ['events.js', 'could not be downloaded']]) {
+        const setUp = (tab) => tab.page.route(`**/${file}`, (route) => route.fulfill({ status: 503 }));
+        await (await (await newPhone(t, browser)).open('', { waitsForGame: false, setUp })).untilMessage(message);
+    }
 
     const oldBrowser = await launchBrowser('--disable-webgl2');
     const phone = await newPhone(t, oldBrowser);

@@ -24,7 +24,6 @@ struct SoundClip {
 struct SoundGroup {
     std::string Name;
     std::vector<SoundClip> Variations;
-    float Volume = 1;
     /// The most takes that sound at once.
     int MaxVoices = 1;
     bool Loops = false;

@@ -32,8 +32,9 @@ void CameraRig::OnFrame() {
 
     _position = live->GetNode().Position();
     _blendLeft -= Time::Delta();
-    if (_blendLeft > 0)
+    if (_blendLeft > 0) {
         _position = Lerp(_position, _blendFrom, Evaluate(Ease::InOutSine, _blendLeft / m_BlendDuration));
+    }
 
     const float sway = live->m_Noise.AmplitudeGain * live->m_Noise.Reach;
     GetNode().SetPosition(sway == 0 ? _position : _position + Tremble(Time::Now()) * sway);

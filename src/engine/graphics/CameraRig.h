@@ -28,12 +28,11 @@ public:
     std::vector<VirtualCamera*> m_Cameras;
     float m_BlendDuration = 1;
 
-    /// The camera that is shown, or being glided to.
-    VirtualCamera* Live() const;
-
 private:
     void OnCreate() override { OnFrame(); }
     void OnFrame() override;
+    /// The camera that is shown, or being glided to.
+    VirtualCamera* Live() const;
 
     VirtualCamera* _live = nullptr;
     Vec3 _position;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 void Label::Measure() {
-    if (m_Overflow == Overflow::FitRect) GetRect().SizeDelta.x = TextSize().x;
+    if (m_Overflow == Overflow::FitRect) GetRect().SizeDelta.x = Layout().Size.x;
 }
 
 void Label::Paint(Painter& painter) {
@@ -19,8 +19,9 @@ void Label::Paint(Painter& painter) {
     const Rect area = rect ? rect->LocalBounds() : Rect{};
 
     Painter::TextPass pass{.LetterCount = static_cast<std::size_t>(std::max(m_VisibleCharacters, 0))};
-    if (rect && m_Overflow == Overflow::Shrink && layout.Size.x > area.Size().x)
+    if (rect && m_Overflow == Overflow::Shrink && layout.Size.x > area.Size().x) {
         pass.Scale = area.Size().x / layout.Size.x;
+    }
     const float align = ShareOf(m_Align);
     pass.TopLeft = area.At({align, 0.5f}) + layout.Size * Vec2(-align, 0.5f) * pass.Scale;
 

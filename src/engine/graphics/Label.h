@@ -12,7 +12,7 @@ namespace Engine {
 class Label : public Graphic {
 public:
     /// What happens to text that is wider than the label's rectangle.
-    enum class Overflow { Spill, Wrap, Shrink, FitRect };
+    enum class Overflow { Wrap, Shrink, FitRect };
 
     static constexpr int AllCharacters = std::numeric_limits<int>::max();
 
@@ -30,9 +30,6 @@ public:
     Color m_OutlineColor = Colors::Black;
     /// Tags do not count. It outlasts a change of text.
     int m_VisibleCharacters = AllCharacters;
-
-    /// The size that the text takes up, in reference pixels.
-    Vec2 TextSize() { return Layout().Size; }
 
 private:
     void Measure() override;

@@ -65,8 +65,9 @@ void ParticleSystem::Paint(Painter& painter) {
 
         const auto burst = static_cast<std::uint64_t>(emitter.Burst);
         if (age < emitter.Life.y) {
-            for (std::uint64_t i = 0; i < burst; ++i)
+            for (std::uint64_t i = 0; i < burst; ++i) {
                 PaintParticle(painter, emitter, seed + i, static_cast<float>(age));
+            }
         }
         if (emitter.Rate <= 0) continue;
         const double oldest = std::ceil(std::max(age - emitter.Life.y, 0.0) * emitter.Rate);

@@ -21,7 +21,7 @@ void SpriteLibrary::RefreshResolvers() const {
 void SpriteResolver::Resolve() const {
     const auto* library = GetNode().GetInParent<SpriteLibrary>();
     if (auto* renderer = GetNode().Get<SpriteRenderer>()) {
-        renderer->m_Sprite = library && library->m_Asset ? library->m_Asset->GetSprite(m_Category, m_Label) : nullptr;
+        renderer->m_Sprite = library && library->m_Asset ? library->m_Asset->GetSprite(m_Category) : nullptr;
     }
 }
 

@@ -19,7 +19,6 @@ public:
 class SpriteResolver : public Component {
 public:
     std::string m_Category;
-    std::string m_Label;
 
     /// Also runs whenever the resolver is switched on. A part that the library lacks leaves the renderer empty.
     void Resolve() const;

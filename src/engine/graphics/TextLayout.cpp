@@ -83,8 +83,9 @@ struct LineStack {
         float fontSize = line.empty() ? Settings.FontSize : 0;
         for (const TextLayout::Letter& letter : line) {
             fontSize = std::max(fontSize, letter.FontSize);
-            if (letter.Shape && !letter.Shape->Bounds.IsEmpty())
+            if (letter.Shape && !letter.Shape->Bounds.IsEmpty()) {
                 width = letter.Pen.x + letter.Shape->Advance * letter.FontSize;
+            }
         }
         Size.x = std::max(Size.x, width);
         Size.y += fontSize * (Size.y == 0 ? Face.CapHeight : Settings.LineSpacing);

@@ -38,9 +38,12 @@ void Physics::Remove(BoxCollider& box) {
 void Physics::RaiseContacts() {
     _candidateLayers = 0;
     _triggers.ForEach([this](BoxCollider& trigger) { FindContacts(trigger); });
-    for (const Contact& contact : _contacts) {
-        if (contact.Trigger->IsRunning() && contact.Other->IsRunning())
-            contact.Trigger->OnTriggerEnter.Raise(*contact.Other);
+    // A box that a handler has switched off and on again is in its next life, and has not touched anything yet.
+    const auto isAsFound = [lastId = _lastContactId](const BoxCollider* box) {
+        return box->IsRunning() && box->_contactId <= lastId;
+    };
+    for (const auto& [trigger, other] : _contacts) {
+        if (isAsFound(trigger) && isAsFound(other)) trigger->OnTriggerEnter.Raise(*other);
     }
     _contacts.clear();
 }

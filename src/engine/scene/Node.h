@@ -73,8 +73,9 @@ public:
     template <class T>
     T* GetInChildren() const {
         T* match = Get<T>();
-        for (auto child = _children.begin(); !match && child != _children.end(); ++child)
+        for (auto child = _children.begin(); !match && child != _children.end(); ++child) {
             match = (*child)->GetInChildren<T>();
+        }
         return match;
     }
     template <class T>

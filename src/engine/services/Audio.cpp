@@ -24,7 +24,7 @@ void Audio::Play(std::string_view name, const PlayOptions& options) {
 
     const Playing sound{.Group = group,
                         .Clip = &group->Variations[take],
-                        .Gain = group->Volume * options.Volume,
+                        .Gain = options.Volume,
                         .Pitch = std::max(options.Pitch.value_or(1), LowestPitch),
                         .Age = -std::max(options.Delay, 0.f)};
     if (sound.Age < 0) {
@@ -42,7 +42,7 @@ void Audio::Stop(std::string_view name) {
 void Audio::FadeOut(std::string_view name, float seconds) {
     if (seconds <= 0) return Stop(name);
     const SoundGroup* group = Find(name);
-    std::erase_if(_waiting, [group](const Playing& sound) { return sound.Group == group; });
+    StopIf([group](const Playing& sound) { return sound.Group == group && (sound.Age < 0 || sound.Gain <= 0); });
     for (Playing& sound : _playing) {
         if (sound.Group == group) sound.FadePerSecond = sound.Gain / seconds;
     }
@@ -53,8 +53,7 @@ void Audio::StopLoops() {
 }
 
 void Audio::SetMasterVolume(float volume) {
-    _masterVolume = Clamp01(volume);
-    _output.SetMasterGain(_masterVolume);
+    _output.SetMasterGain(Clamp01(volume));
 }
 
 void Audio::Step(float seconds) {

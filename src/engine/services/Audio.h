@@ -31,7 +31,6 @@ public:
     /// A scene's loops end with it.
     void StopLoops();
     void SetMasterVolume(float volume);
-    float MasterVolume() const { return _masterVolume; }
 
     void Step(float seconds);
 
@@ -59,7 +58,6 @@ private:
     std::vector<Playing> _waiting;
     RandomStream _random;
     SoundOutput::Voice _lastVoice = 0;
-    float _masterVolume = 1;
 };
 
 Audio& GetAudio();

@@ -102,10 +102,6 @@ Tween Tween::Scale(Node& node, Vec3 to, float duration) {
     return To(Checked(node), node.LocalScale, to, duration);
 }
 
-Tween Tween::Rotation(Node& node, Vec3 to, float duration) {
-    return ThroughNode(Kind::WorldRotation, node, 0, 3, to, duration);
-}
-
 Tween Tween::LocalRotation(Node& node, Vec3 to, float duration) {
     return ThroughNode(Kind::LocalRotation, node, 0, 3, to, duration);
 }
@@ -166,9 +162,9 @@ void Tween::WarnOnInactiveTarget(bool warn) {
     GetTweens().WarnsOnInactiveTarget = warn;
 }
 
-Tween Tween::From(Vec4 value) const {
+Tween Tween::From(float value) const {
     return IfAlive(*this, [&](Tweens& tweens, Tweens::Index index) {
-        tweens.MotionAt(index).From = value;
+        tweens.MotionAt(index).From = Vec4(value);
         tweens.TrackAt(index).HasFrom = true;
     });
 }

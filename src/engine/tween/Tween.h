@@ -46,7 +46,6 @@ public:
     static Tween Scale(Node& node, Vec3 to, float duration);
     static Tween Scale(Node& node, float to, float duration) { return Scale(node, Vec3(to), duration); }
     /// Turns the short way to the given Euler angles.
-    static Tween Rotation(Node& node, Vec3 to, float duration);
     static Tween LocalRotation(Node& node, Vec3 to, float duration);
     /// Runs through every angle on the way, whole turns included.
     static Tween LocalAngles(Node& node, Vec3 to, float duration);
@@ -68,17 +67,16 @@ public:
     /// Stops every tween, sequence and delay in the game.
     static void StopAll();
     /// These reach what has this very object as its target or owner, inside sequences too. A node and each of its
-    /// components are separate targets.
+    /// components are separate targets. They are completed oldest first, and a sequence's steps in their order.
     static void StopAll(const Object& target);
     static void CompleteAll(const Object& target);
     /// Whether starting a tween on an inactive node is logged, as it is at first in the editor.
     static void WarnOnInactiveTarget(bool warn);
 
     // Set these before the tween first steps, and before it joins a sequence.
-    Tween From(float value) const { return From(Vec4(value)); }
-    Tween From(Vec2 value) const { return From(Vec4(value, 0, 0)); }
-    Tween From(Vec3 value) const { return From(Vec4(value, 0)); }
-    Tween From(Color value) const { return From(Vec4(value.r, value.g, value.b, value.a)); }
+
+    /// The start value, on every axis.
+    Tween From(float value) const;
     Tween Eased(Ease ease) const;
     /// With `Yoyo`, the way there and the way back are a cycle each.
     Tween Cycles(int count, CycleMode mode = CycleMode::Restart) const;
@@ -99,16 +97,13 @@ private:
     friend class Sequence;
     friend class Tweens;
 
-    Tween From(Vec4 value) const;
-
     std::uint32_t _index = 0;
     std::uint32_t _generation = 0;
 };
 
 /// A timeline of tweens, waits and calls; each step of its making returns it, so that it reads top to bottom.
 ///
-///     NewSequence().Then(Tween::Alpha(*m_Text, 1, 0.2f)).With(Tween::Scale(icon, 1, 0.3f)).Wait(2).Call([this] {
-///     Next(); });
+///     NewSequence().Then(Tween::Alpha(*m_Text, 1, 0.2f)).Wait(2).Call([this] { Next(); });
 ///
 /// A tween that joins it is run by it from then on. Build it in one go, before it first steps.
 class Sequence : public Tween {

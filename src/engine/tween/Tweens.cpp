@@ -96,8 +96,11 @@ void Tweens::End(Index index) {
 
 void Tweens::Complete(Index index) {
     Track& track = _tracks[index];
+    // Completing runs its callbacks, which may ask for the same again.
+    if (std::exchange(track.IsCompleting, true)) return;
     track.Cycles = track.Cycle + 1;
     Seek(index, track.Length * track.Cycles);
+    track.IsCompleting = false;
 }
 
 void Tweens::StopAll(const Object* target) {
@@ -107,13 +110,15 @@ void Tweens::StopAll(const Object* target) {
 }
 
 void Tweens::CompleteAll(const Object& target) {
-    // Gathered first, so that the tweens which their callbacks start are left to run.
-    std::vector<Index> matches;
-    for (Index index = 0; index < _motions.size(); ++index) {
-        if (_motions[index].Target == target.GetLifetime() && _tracks[index].State != Phase::Ended)
-            matches.push_back(index);
+    // The tweens that their callbacks start are left to run.
+    for (std::size_t i = 0, count = _roots.size(); i < count; ++i) {
+        if (_roots[i] != None) CompleteWithin(_roots[i], target.GetLifetime());
     }
-    for (const Index index : matches) Complete(index);
+}
+
+void Tweens::CompleteWithin(Index index, Lifetime target) {
+    if (_motions[index].Target == target) return Complete(index);
+    for (Index step = _tracks[index].FirstStep; step != None; step = _tracks[step].Next) CompleteWithin(step, target);
 }
 
 void Tweens::Step(float seconds) {
@@ -183,8 +188,6 @@ void Tweens::Begin(Index index) {
     } else if (track.Type == Kind::WorldPosition) {
         const Vec3 position = track.Subject->Position();
         motion.From = Read(&position[track.FirstAxis], motion.Width);
-    } else if (track.Type == Kind::WorldRotation) {
-        motion.From = {ToEuler(track.Subject->Rotation()), 0};
     } else if (track.Type == Kind::LocalRotation) {
         motion.From = {track.Subject->LocalAngles, 0};
     }
@@ -230,8 +233,6 @@ void Tweens::Show(Index index, double time) {
         Vec3 position = track.Subject->Position();
         for (int i = 0; i < motion.Width; ++i) position[track.FirstAxis + i] = value[i];
         track.Subject->SetPosition(position);
-    } else if (track.Type == Kind::WorldRotation) {
-        track.Subject->SetRotation(glm::slerp(FromEuler(from), FromEuler(to), share));
     } else {
         track.Subject->LocalAngles = atEnd ? Vec3(to) : ToEuler(glm::slerp(FromEuler(from), FromEuler(to), share));
     }

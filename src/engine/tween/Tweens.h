@@ -14,17 +14,7 @@ public:
     using Index = std::uint32_t;
     static constexpr Index None = ~Index{0};
 
-    enum class Kind : std::uint8_t {
-        Field,
-        WorldPosition,
-        WorldRotation,
-        LocalRotation,
-        Custom,
-        Delay,
-        Punch,
-        Shake,
-        Sequence
-    };
+    enum class Kind : std::uint8_t { Field, WorldPosition, LocalRotation, Custom, Delay, Punch, Shake, Sequence };
     /// `Done` is a step that has played in this cycle of its sequence; `Ended` is for good.
     enum class Phase : std::uint8_t { Waiting, Running, Done, Ended };
 
@@ -52,6 +42,7 @@ public:
         bool HasFrom = false;
         bool Paused = false;
         bool InSequence = false;
+        bool IsCompleting = false;
         int Cycles = 1;
         int Cycle = 0;
         float Speed = 1;
@@ -94,6 +85,7 @@ public:
     void Step(float seconds);
 
 private:
+    void CompleteWithin(Index index, Lifetime target);
     bool Seek(Index index, double time);
     void Begin(Index index);
     void BeginPunch(Index index);

@@ -12,10 +12,9 @@ void Image::Paint(Painter& painter) {
 
     Rect area = GetRect().LocalBounds();
     if (m_Fit == Fit::Tile) return painter.DrawTiled(*m_Sprite, area, m_TileOffset);
-    if (m_Fit != Fit::Stretch) {
+    if (m_Fit == Fit::Contain) {
         const Vec2 fit = area.Size() / m_Sprite->Size;
-        area = Rect::Around(area.Centre(),
-                            m_Sprite->Size * (m_Fit == Fit::Contain ? std::min(fit.x, fit.y) : std::max(fit.x, fit.y)));
+        area = Rect::Around(area.Centre(), m_Sprite->Size * std::min(fit.x, fit.y));
     }
     constexpr FloatProperty Progress{"_Progress"};
     painter.DrawSprite(*m_Sprite, area, m_FillAmount * m_Properties[Progress], m_FillAxis);

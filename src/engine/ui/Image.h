@@ -12,9 +12,8 @@ public:
     enum class Fit {
         /// In nine slices if the sprite has borders.
         Stretch,
-        /// As large as fits inside, or as small as covers the rectangle, in its own proportions.
+        /// As large as fits inside, in its own proportions.
         Contain,
-        Cover,
         /// Repeated at its own size.
         Tile,
     };

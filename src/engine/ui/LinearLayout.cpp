@@ -10,9 +10,8 @@ template <class Visitor>
 void ForEachInLine(const Node& parent, Axis axis, Visitor visit) {
     for (Node* child : parent.Children()) {
         if (!child->IsActive() || !child->AsRect()) continue;
-        const auto* element = child->Get<LayoutElement>();
-        if (element && element->m_IgnoreLayout) continue;
-        visit(*child->AsRect(), element && axis == Axis::Horizontal ? element->m_FlexibleWidth : 0);
+        const auto* element = axis == Axis::Horizontal ? child->Get<LayoutElement>() : nullptr;
+        visit(*child->AsRect(), element ? element->m_FlexibleWidth : 0);
     }
 }
 
@@ -45,11 +44,10 @@ void LinearLayout::Arrange() {
     float totalFlexible = 0;
     ForEachInLine(GetNode(), m_Axis, [&](const RectNode&, float flexible) { totalFlexible += flexible; });
     const float room = bounds.Size()[along] - FixedLength();
-    const float spare = totalFlexible > 0 ? 0 : room;
 
     // Rows fill from the left, columns from the top.
     const bool isRow = m_Axis == Axis::Horizontal;
-    float offset = spare * (isRow ? m_Alignment.x : 1 - m_Alignment.y);
+    float offset = totalFlexible > 0 ? 0 : room / 2;
     ForEachInLine(GetNode(), m_Axis, [&](RectNode& child, float flexible) {
         Vec2 size = child.SizeDelta;
         if (flexible > 0) size[along] = std::max(room, 0.f) * flexible / totalFlexible;
@@ -57,7 +55,7 @@ void LinearLayout::Arrange() {
 
         Vec2 corner;
         corner[along] = isRow ? area.Min.x + offset : area.Max.y - offset - size.y;
-        corner[across] = area.Min[across] + (area.Size() - size)[across] * m_Alignment[across];
+        corner[across] = area.Min[across] + (area.Size() - size)[across] / 2;
         child.Place({corner, corner + glm::max(size, Vec2(0))});
         offset += size[along] + m_Spacing;
     });

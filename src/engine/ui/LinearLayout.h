@@ -5,15 +5,13 @@
 
 namespace Engine {
 
-/// Lines its active children up, left to right or top to bottom, each at its own `SizeDelta`. A child whose anchors
-/// lie apart across the line is stretched across it.
+/// Lines its active children up, left to right or top to bottom, each at its own `SizeDelta` and centred in the room
+/// that is left. A child whose anchors lie apart across the line is stretched across it.
 class LinearLayout : public Widget {
 public:
     Axis m_Axis = Axis::Horizontal;
     float m_Spacing = 0;
     Insets m_Padding;
-    /// Where the children sit when there is room to spare, as shares from the bottom left.
-    Vec2 m_Alignment{0.5f, 0.5f};
     /// Makes its own rectangle as long as the line.
     bool m_FitsContent = false;
 
@@ -29,8 +27,6 @@ class LayoutElement : public Component {
 public:
     /// Above 0: in a row, its share of the width that the other children leave.
     float m_FlexibleWidth = 0;
-    /// Leaves it to its anchors, as for a row's background.
-    bool m_IgnoreLayout = false;
 };
 
 }  // namespace Engine

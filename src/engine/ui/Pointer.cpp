@@ -65,8 +65,8 @@ Pointer::Hit Pointer::HitColliders(Vec2 screenPosition) {
         Node& node = box.GetNode();
         if (!box.WorldBounds().Contains(camera->ScreenToPlane(screenPosition, node.Position().z))) return;
         const Response response = ResponseOf(node);
-        if (response == Response::None || (hit.Surface && WorldView::DepthOf(node) < WorldView::DepthOf(*hit.Surface)))
-            return;
+        if (response == Response::None) return;
+        if (hit.Surface && WorldView::DepthOf(node) < WorldView::DepthOf(*hit.Surface)) return;
         hit = {&node, response == Response::Accepts ? &node : nullptr};
     });
     return hit;
@@ -100,9 +100,9 @@ void Pointer::Press(const Touch& touch) {
     const Hit hit = HitTest(touch.Position);
     _finger = touch.Finger;
     _position = _pressPosition = touch.Position;
-    _target = hit.Target;
-    _scrolling = false;
     _scrollView = hit.Surface ? hit.Surface->GetInParent<ScrollView>() : nullptr;
+    _scrolling = _scrollView && _scrollView->IsCoasting();
+    _target = _scrolling ? nullptr : hit.Target;
     if (_scrollView) _scrollView->Grab();
     Send(&PointerHandler::OnPointerDown, {_position});
 }

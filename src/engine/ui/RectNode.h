@@ -28,7 +28,6 @@ public:
     using Node::Node;
     RectNode* AsRect() override { return this; }
 
-    Vec2 AnchoredPosition() const { return LocalPosition; }
     void SetAnchoredPosition(Vec2 position) { LocalPosition = {position, 0}; }
     /// Makes it fill its parent.
     RectNode& Stretch(Insets margin = {});
@@ -36,7 +35,7 @@ public:
     /// As of the last layout, which runs once a scene is built and at the end of each frame.
     Vec2 Size() const { return _size; }
     Rect LocalBounds() const { return {-_size * Pivot, _size * (1.f - Pivot)}; }
-    /// Lays out this rectangle and all below it now.
+    /// Lays out its canvas now.
     void RebuildLayout();
     /// For layout widgets: gives the rectangle this area of its parent, whatever its anchors say, for this layout.
     /// Its anchored position still shifts it from there.

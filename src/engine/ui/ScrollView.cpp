@@ -10,6 +10,8 @@ namespace {
 /// Per second: how fast a coast dies down, and how fast the remembered speed follows the finger's.
 constexpr float Friction = 3;
 constexpr float FollowRate = 25;
+/// In canvas units per second: any slower, and the player can tell what is under the finger.
+constexpr float SlowestCoast = 300;
 
 }  // namespace
 
@@ -24,11 +26,17 @@ void ScrollView::CentreOn(const RectNode& item) {
 void ScrollView::OnFrame() {
     const float seconds = Time::Delta();
     if (!_held) {
-        ScrollTo(m_Content->LocalPosition.y + _velocity * seconds);
-        _velocity *= std::exp(-Friction * seconds);
+        const float wanted = m_Content->LocalPosition.y + _velocity * seconds;
+        ScrollTo(wanted);
+        const bool hitTheEnd = m_Content->LocalPosition.y != wanted;
+        _velocity *= hitTheEnd ? 0 : std::exp(-Friction * seconds);
     } else if (seconds > 0) {
         _velocity = Lerp(_velocity, std::exchange(_dragged, 0.f) / seconds, Clamp01(FollowRate * seconds));
     }
+}
+
+bool ScrollView::IsCoasting() const {
+    return std::abs(_velocity) > SlowestCoast;
 }
 
 void ScrollView::Grab() {

@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// A window on a taller child, which follows the finger up and down and coasts when let go. A drag that starts on a
-/// button inside it scrolls instead of clicking.
+/// button inside it scrolls instead of clicking, and so does a touch that stops a coast.
 class ScrollView : public RectClip, public PointerHandler {
 public:
     /// A child with its anchors and pivot at the top.
@@ -19,6 +19,7 @@ private:
     friend class Pointer;
 
     void OnFrame() override;
+    bool IsCoasting() const;
     void Grab();
     void DragBy(float screenPixels);
     void LetGo() { _held = false; }

@@ -6,13 +6,11 @@
 namespace Engine {
 
 Store::Values SaveSlot::Load() {
-    const SaveMedium::Contents current = _medium.Read(_name);
-    _readError = current.Error;
-    if (!_readError.empty()) Log::Error("The save cannot be read, so progress will not be kept: {}", _readError);
+    const SaveMedium::Contents current = Read(_name);
     if (!current.Text) return {};
     if (auto values = Parse(current)) return std::move(*values);
 
-    std::optional<Store::Values> previous = Parse(_medium.Read(PreviousName()));
+    std::optional<Store::Values> previous = Parse(Read(PreviousName()));
     Log::Error("The save {} is damaged and is set aside; {}", _name,
                previous ? "its previous copy is loaded" : "there is no good copy, so the game starts afresh");
     // Should this fail, the next save tries again and reports it.
@@ -29,6 +27,13 @@ std::string SaveSlot::Save(const Store::Values& values) {
     error = _medium.Write(_name, text);
     if (error.empty()) _lastGoodText = std::move(text);
     return error;
+}
+
+SaveMedium::Contents SaveSlot::Read(const std::string& name) {
+    SaveMedium::Contents contents = _medium.Read(name);
+    _readError = contents.Error;
+    if (!_readError.empty()) Log::Error("The save cannot be read, so progress will not be kept: {}", _readError);
+    return contents;
 }
 
 std::optional<Store::Values> SaveSlot::Parse(const SaveMedium::Contents& contents) {

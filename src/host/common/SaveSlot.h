@@ -35,6 +35,7 @@ public:
     std::string Save(const Store::Values& values);
 
 private:
+    SaveMedium::Contents Read(const std::string& name);
     std::optional<Store::Values> Parse(const SaveMedium::Contents& contents);
     std::string SetDamagedAside();
     std::string PreviousName() const { return _name + ".previous"; }

@@ -1,4 +1,5 @@
 // Passes the browser's events on to the game.
+import { hideCover, showMessage } from './cover.js';
 
 /** In the order of `Touch::Phase`. */
 const POINTER_EVENTS = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'];
@@ -47,8 +48,10 @@ export function followInterruptions(game, canvas) {
         // Without this the browser would not bring the context back.
         event.preventDefault();
         game._DropGraphics();
+        // Nor does it always, so the player is left a way out.
+        showMessage('Waiting for the browser to bring the picture back.', { label: 'Start again', run: () => location.reload() });
     });
-    canvas.addEventListener('webglcontextrestored', () => game._CreateGraphics());
+    canvas.addEventListener('webglcontextrestored', () => game._CreateGraphics() && hideCover());
 }
 
 export function keepScreenAwake() {

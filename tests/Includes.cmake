@@ -1,0 +1,36 @@
+# Holds the includes under SOURCES to their direction, and names each one that goes against it.
+cmake_minimum_required(VERSION 3.25)
+
+# Each may include itself and those before it.
+set(layers engine game/foundation game/data game/shell game/level game/prototype game/menu game/scenes)
+set(outside_world "^(SDL|AL/|EGL/|GL|emscripten)")
+
+function(check path allowed)
+    file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/${path}/*.h ${SOURCES}/${path}/*.cpp)
+    if(NOT files)
+        message(SEND_ERROR "There are no sources in ${path}")
+    endif()
+    foreach(file IN LISTS files)
+        file(STRINGS ${SOURCES}/${file} lines REGEX "^#include")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "([\"<])([^\">]+)" include "${line}")
+            set(bracket "${CMAKE_MATCH_1}")
+            set(header "${CMAKE_MATCH_2}")
+            if((bracket STREQUAL "\"" AND NOT header MATCHES "^(${allowed})") OR
+               (NOT path STREQUAL host AND header MATCHES "${outside_world}"))
+                message(SEND_ERROR "${file} must not include ${header}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+set(below "")
+foreach(layer IN LISTS layers)
+    list(APPEND below ${layer}/)
+    if(layer STREQUAL game/scenes)
+        list(APPEND below game/Game.h)
+    endif()
+    list(JOIN below | allowed)
+    check(${layer} "${allowed}")
+endforeach()
+check(host "host/|engine/|game/Game.h")
