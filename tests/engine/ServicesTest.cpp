@@ -12,6 +12,7 @@ using StoreTest = EngineTest;
 using testing::ElementsAre;
 
 const Store::Values Awkward = {
+    {"player's", 1},
     {"", 0},
     {"dotted.key with \"quotes\"", std::numeric_limits<int>::min()},
     {"infinite", std::numeric_limits<float>::infinity()},

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::string_view LastLine = "\n# end of save\n";
 
+bool IsBareKey(std::string_view key) {
+    constexpr std::string_view Allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+    return !key.empty() && key.find_first_not_of(Allowed) == key.npos;
+}
+
 std::optional<Store::Value> ReadValue(const toml::node& node) {
     if (const auto* text = node.as_string()) return text->get();
     if (const auto* number = node.as_floating_point()) return static_cast<float>(number->get());
@@ -20,12 +25,22 @@ std::optional<Store::Value> ReadValue(const toml::node& node) {
 }  // namespace
 
 std::string Write(const Store::Values& values) {
-    toml::table table;
-    for (const auto& entry : values) {
-        std::visit([&](const auto& value) { table.insert(entry.first, value); }, entry.second);
-    }
     std::ostringstream text;
-    text << toml::toml_formatter(table, toml::format_flags::allow_unicode_strings) << LastLine;
+    const auto print = [&text](const auto& value) {
+        text << toml::toml_formatter(toml::value(value), toml::format_flags::allow_unicode_strings);
+    };
+    // Line by line, because toml++ leaves a key with an apostrophe unquoted, and then cannot read it.
+    for (const auto& [key, value] : values) {
+        if (text.tellp() > 0) text << '\n';
+        if (IsBareKey(key)) {
+            text << key;
+        } else {
+            print(key);
+        }
+        text << " = ";
+        std::visit(print, value);
+    }
+    text << LastLine;
     return text.str();
 }
 
