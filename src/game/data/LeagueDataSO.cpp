@@ -21,13 +21,15 @@ const RankData* LeagueDataSO::GetRank(int rank) const {
 }
 
 void LeagueDataSO::CreateNewRanking(int totalRanks, int playerRank) {
-    if (playerRank < 1 || playerRank > totalRanks) return;
+    if (playerRank > totalRanks) return;
     PlayerRankNumber = playerRank;
     _rankDataStorage.clear();
     for (int i = 0; i < totalRanks; ++i) {
         _rankDataStorage.push_back({i + 1, Wrapped(m_NamesDB->Names, i), Wrapped(m_AvatarsDB->Avatars, i)});
     }
-    _rankDataStorage[playerRank - 1] = {playerRank, m_NamesDB->PlayerName, m_AvatarsDB->PlayerAvatar};
+    if (playerRank >= 1) {
+        _rankDataStorage[playerRank - 1] = {playerRank, m_NamesDB->PlayerName, m_AvatarsDB->PlayerAvatar};
+    }
 }
 
 void LeagueDataSO::ResetExistingRanking() {

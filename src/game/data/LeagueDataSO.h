@@ -32,7 +32,7 @@ public:
     /// Null for a rank outside the table.
     const RankData* GetRank(int rank) const;
 
-    /// Does nothing if the player's rank lies outside the new table.
+    /// Does nothing if the player's rank lies past the new table's end; a rank before its start leaves the player out.
     void CreateNewRanking(int totalRanks, int playerRank);
     /// Puts the player last and deals the opponents again.
     void ResetExistingRanking();

@@ -40,6 +40,12 @@ void StatData::ResetData() {
     SaveData();
 }
 
+void StatData::ResetToDefault() {
+    OnStatUpdated.Clear();
+    ResetData();
+    SaveData();
+}
+
 void StatData::LoadData() {
     BaseValue = Engine::GetStore().GetFloat(DataSaveKey(), BaseValue);
 }

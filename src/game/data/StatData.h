@@ -31,7 +31,7 @@ public:
 
     void Cleanup() override;
     void ResetData();
-    void ResetToDefault() { ResetData(); }
+    void ResetToDefault();
 
 private:
     std::string DataSaveKey() const { return Id + "_save_data"; }

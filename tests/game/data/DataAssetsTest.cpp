@@ -121,6 +121,13 @@ TEST_F(DataAssetsTest, AStatKeepsItsBaseAndForgetsItsBonus) {
     EXPECT_EQ(heard, Vec2(5, 7));
     stat.Initialize();
     EXPECT_EQ(stat.Value(), 5);
+
+    stat.OnStatUpdated.Subscribe(&Listener, [](float, float) { ADD_FAILURE() << "A reset drops upgrade listeners"; });
+    stat.ResetToDefault();
+    EXPECT_EQ(Progress().GetFloat("luck_save_data"), 3);
+    stat.UpgradeStatPermanently(4);
+    stat.TemporaryAddToStat(1);
+    EXPECT_EQ(heard, Vec2(4, 5));
 }
 
 TEST_F(DataAssetsTest, ALadderIsClampedToItsStepsAndHarmlessWhenFinished) {
@@ -189,6 +196,9 @@ TEST_F(DataAssetsTest, ALeagueDealsAndMovesItsRows) {
     EXPECT_EQ(table(), "1A2*3B4C5D");
     EXPECT_EQ(league.GetRank(2)->Avatar, GetCatalogue().Avatars.PlayerAvatar);
     EXPECT_EQ(league.GetRank(6), nullptr);
+
+    league.CreateNewRanking(2, 0);
+    EXPECT_EQ(table(), "1A2B");
 }
 
 }  // namespace
