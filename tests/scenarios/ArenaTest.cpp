@@ -76,6 +76,12 @@ TEST_F(ArenaTest, AFreeLevelUpTurnsTheOtherCardsIntoAdOffersAndCloses) {
     Play("tap \"Level up\"; wait 1.2; tap TakeCard2");
     EXPECT_FALSE(screen.m_LevelUpCards[1]->IsSelected);
     EXPECT_TRUE(screen.m_LevelUpCards[2]->IsSelected);
+
+    // Taking a card again finishes the first taking's fade at once.
+    LevelUpCardUi& card = *screen.m_LevelUpCards[0];
+    card.ConfirmPowerup();
+    card.ConfirmPowerup();
+    EXPECT_FLOAT_EQ(card.m_CardVisibility->m_Alpha, 0.35f);
 }
 
 TEST_F(ArenaTest, OneBoostIsFreeAndTheOtherCostsAnAdThatMayFail) {

@@ -27,7 +27,8 @@ void EnemyHealthText::OnFrame() {
     _lerp += Time::Delta() * SyncSpeed;
     const int gap = HealthValue - _currentValue;
     _currentValue += _lerp > 0.9f ? gap : static_cast<int>(static_cast<float>(gap) * _lerp);
-    Text->m_Text = Helper::ConvertValueToK(_currentValue);
+    Text->m_Text =
+        _currentValue < 1000 ? Helper::FormatWithGroups(_currentValue) : Helper::ConvertValueToK(_currentValue);
 
     if (_currentValue != HealthValue) return;
     SetEnabled(false);

@@ -191,10 +191,18 @@ TEST_F(PrototypePlayerTest, AnEnemysHealthCountsToEachNewValue) {
     health.Initialize(100);
     EXPECT_EQ(text, "?");
 
-    health.SyncHealthText(40);
-    for (const char* shown : {"76", "48", "40"}) {
-        Step(0.1f);
-        EXPECT_EQ(text, shown);
+    const struct {
+        int From, To;
+        std::vector<std::string> Shown;
+    } counts[] = {
+        {100, 40, {"76", "48", "40"}}, {40, 1000, {"424", "884", "1k"}}, {-3000, 10, {"-1,796", "-352", "10"}}};
+    for (const auto& [from, to, shown] : counts) {
+        health.Initialize(from);
+        health.SyncHealthText(to);
+        for (const std::string& each : shown) {
+            Step(0.1f);
+            EXPECT_EQ(text, each) << from << " to " << to;
+        }
     }
     health.SyncHealthText(0);
     Step();

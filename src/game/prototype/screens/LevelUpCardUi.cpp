@@ -45,10 +45,8 @@ void LevelUpCardUi::ConfirmPowerup() {
     m_StarImage->GetRect().SetAnchoredPosition({0, 0});
 
     _completeSequence.Complete();
-    _completeSequence = NewSequence().Wait(0.25f).Call([this] {
-        Tween::Alpha(*m_CardVisibility, 0.35f, 0.25f);
-        CloseScreen();
-    });
+    _completeSequence =
+        NewSequence().Wait(0.25f).Call([this] { CloseScreen(); }).With(Tween::Alpha(*m_CardVisibility, 0.35f, 0.25f));
 }
 
 void LevelUpCardUi::OnFirstFrame() {
