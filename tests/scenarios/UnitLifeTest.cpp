@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "game/level/battle/CharacterBrain.h"
@@ -7,6 +8,7 @@
 #include "game/level/battle/EnemyController.h"
 #include "game/level/camp/GearCell.h"
 #include "game/level/camp/Loadout.h"
+#include "game/level/effects/DamageTextManager.h"
 #include "scenarios/BattleTest.h"
 
 namespace Telvaro {
@@ -125,6 +127,40 @@ TEST_F(UnitLife, TheSearchTakesTheNearestBeforeTheFirstUntargetableUnit) {
     outside.GetNode().SetPosition({1.25f, -1.5f, 0});
     Game.Wait(1.1f);
     EXPECT_EQ(soldier.CharacterBrain->Target, &nearest);
+}
+
+TEST_F(UnitLife, AHitShowsWhatItTookAndOnlyASurvivorFlashes) {
+    Character& goblin = AddEnemy("goblin", {0, -1.5f});
+    const SpriteRenderer& body = *goblin.GetNode().Find("body")->Get<SpriteRenderer>();
+    Game.Step();
+    const auto numbers = [] {
+        std::vector<std::string> shown;
+        for (Label* label : DamageTextManager::Instance->m_TextPool) {
+            if (!label->m_Text.empty()) shown.push_back(std::exchange(label->m_Text, ""));
+        }
+        return shown;
+    };
+    numbers();
+
+    struct Case {
+        const char* Change;
+        int Amount;
+        std::vector<std::string> Shown;
+        bool Flashes;
+    };
+    for (const Case& test :
+         {Case{"hit", 30, {"30"}, true}, Case{"heal", -10, {}, false}, Case{"killing blow", 500, {"80"}, false}}) {
+        SCOPED_TRACE(test.Change);
+        if (test.Amount > 0) {
+            goblin.CharacterHealth->TakeDamage(test.Amount);
+        } else {
+            goblin.CharacterHealth->Heal(-test.Amount);
+        }
+        Game.Step();
+        EXPECT_EQ(numbers(), test.Shown);
+        EXPECT_EQ(body.m_Properties[Engine::FloatProperty("_FlashAmount")] > 0, test.Flashes);
+        Game.Wait(0.5f);
+    }
 }
 
 TEST_F(UnitLife, ADeadBossGreysFadesAndIsPutAwayAfterTwoSeconds) {

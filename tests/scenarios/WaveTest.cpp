@@ -34,22 +34,32 @@ protected:
 TEST_F(Wave, EntriesRunSideBySideAndTakeTheTwoBandsInTurn) {
     const Vec2 area = EnemyController::Instance->m_SpawnAreaY;
     const float middle = (area.x + area.y) / 2;
-    StartWave({Entry("goblin", 3, 1, 2), Entry("troll_king", 1, 4), Entry("rat", 0), Entry("rat", 1, 9)});
-    EXPECT_EQ(EnemyController::Instance->CurrentWaveEnemyCount, 5);
+    StartWave({Entry("goblin", 3, 1, 2), Entry("troll_king", 1, 4), Entry("rat", 0), Entry("rat", 2, 9, 5)});
+    EXPECT_EQ(EnemyController::Instance->CurrentWaveEnemyCount, 6);
 
     std::vector<float> heights;
+    const auto spawned = [&] { heights.push_back(Enemies().back()->GetNode().Position().y - middle); };
     for (const float gap : {1.f, 2.f, 1.f, 1.f}) {
         EXPECT_NEAR(TimeUntil([&] { return Enemies().size() > heights.size(); }), gap, Slack);
-        heights.push_back(Enemies().back()->GetNode().Position().y - middle);
+        spawned();
     }
-    using testing::Ge, testing::Le;
-    EXPECT_THAT(heights, ElementsAre(Le(-0.05f), Ge(0.05f), 0, Ge(0.05f)));
-
+    // A boss sent in by hand takes its turn of the bands too.
     EnemyController::Instance->SpawnBoss();
-    EXPECT_EQ(EnemyController::Instance->CurrentWaveEnemyCount, 6);
+    spawned();
+    EXPECT_EQ(EnemyController::Instance->CurrentWaveEnemyCount, 7);
+    EXPECT_NEAR(TimeUntil([&] { return Enemies().size() > heights.size(); }), 4, Slack);
+    spawned();
+    using testing::Ge, testing::Le;
+    EXPECT_THAT(heights, ElementsAre(Le(-0.05f), Ge(0.05f), 0, Ge(0.05f), 0, Ge(0.05f)));
+
     EnemyController::Instance->StopSpawningEnemies();
     Game.Wait(6);
-    EXPECT_EQ(Enemies().size(), 5u);
+    EXPECT_EQ(Enemies().size(), 6u);
+
+    StartWave({Entry("goblin", 1, 20)});
+    EnemyController::Instance->SpawnBoss();
+    EXPECT_EQ(EnemyController::Instance->CurrentWaveEnemyCount, 1);
+    EXPECT_EQ(Enemies().size(), 6u);
 }
 
 TEST_F(Wave, ItEndsWithItsLastDeathOrEscapeAndCountsEachOnce) {

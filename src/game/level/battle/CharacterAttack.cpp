@@ -55,7 +55,6 @@ void CharacterAttack::ResetAttack() {
     _attackAnimDelay = _configData->AttackAnimDelay;
     _cooldown = _configData->AttackCooldown;
     if (m_WeaponRenderer) m_WeaponRenderer->m_Color.a = 1;
-    if (m_WeaponTransform) m_WeaponTransform->LocalAngles = {};
 }
 
 void CharacterAttack::SetNewWeapon(const GearDataSo& gearData, int level) {

@@ -56,9 +56,9 @@ void CharacterMovement::ChangeXScale(float directionX) {
 }
 
 void CharacterMovement::OnFrame() {
-    if (!CombatManager::Instance->IsCombatRunning) {
-        m_CharacterAnimation->Idle();
-    } else if (_waypoints.empty()) {
+    if (!CombatManager::Instance->IsCombatRunning) return;
+
+    if (_waypoints.empty()) {
         RoamField();
     } else {
         FollowWaypoints();

@@ -56,7 +56,7 @@ void EnemyController::SpawnBoss() {
     for (const auto& entry : CurrentEntries()) {
         if (!entry->EnemyConfig || !entry->EnemyConfig->IsBoss) continue;
 
-        Spawn(entry->EnemyConfig, Middle());
+        SpawnSingleEnemy(entry->EnemyConfig);
         ++CurrentWaveEnemyCount;
         return;
     }
