@@ -63,6 +63,26 @@ TEST_F(GearDragTest, HeldPieceMarksItsCellsAndShowsWhetherItFits) {
     EXPECT_FALSE(isMarked("Door1Defense"));
 }
 
+TEST_F(GearDragTest, PieceLiftedFromACellLooksHeldAndNoLongerCounts) {
+    const auto dealt = Deal({{Sword, 2}, {Sword}});
+    Place(*dealt[1], "Door1Offense");
+    Place(*dealt[0], "Door1Offense");
+    const Gear& sword = *dealt[1];
+    ASSERT_EQ(sword.m_StackText->m_Text, "x2");
+
+    Play("press Gear2; wait 0.2");
+    EXPECT_FALSE(Cell("Door1Offense").IsEquipped());
+    EXPECT_EQ(sword.m_GearPickupIndicator->m_Color.a, 1);
+    EXPECT_EQ(sword.m_StackText->m_Color.a, 0);
+    EXPECT_EQ(sword.m_TierBg->GetNode().LocalScale, Vec3(0));
+    EXPECT_EQ(sword.m_BgSprite->GetNode().LocalScale, dealt[2]->m_BgSprite->GetNode().LocalScale);
+
+    Play("move Door1Offense; release; wait 0.4");
+    EXPECT_EQ(Cell("Door1Offense").GetGear(), &sword);
+    EXPECT_EQ(sword.m_GearPickupIndicator->m_Color.a, 0);
+    EXPECT_EQ(sword.m_StackText->m_Color.a, 1);
+}
+
 TEST_F(GearDragTest, FingerDecidesWhenThePieceItselfIsOverNoCell) {
     const Gear* sword = Deal({{Sword}})[0];
     GearCell& cell = Cell("Door1Offense");

@@ -192,7 +192,7 @@ void Gear::OnPickUp(Vec3 grip) {
     Tween::Scale(GetNode(), HeldScale, 0.1f);
     m_SortingGroup->m_SortingOrder = HeldSortingOrder;
     m_StackText->m_Color.a = 0;
-    m_GearPickupIndicator->m_Color = Colors::White;
+    m_GearPickupIndicator->m_Color.a = 1;
     m_TierBg->GetNode().SetScale(0);
 }
 

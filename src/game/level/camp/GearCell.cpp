@@ -47,12 +47,12 @@ void GearCell::DropGear(Gear& gear) {
     if (!_currentGear) {
         AssignGear(gear);
         ChestManager::Instance->RemoveFromDeck(gear);
+        HapticManager::Play(1);
     } else if (_currentGear->GearType == gear.GearType) {
         Merge(gear);
     } else {
         Swap(gear);
     }
-    HapticManager::Play(1);
 }
 
 void GearCell::Merge(Gear& gear) {
@@ -63,6 +63,7 @@ void GearCell::Merge(Gear& gear) {
     gear.GetNode().SetActive(false);
     ChestManager::Instance->RemoveFromDeck(gear);
     ChestManager::Instance->EnqueueGear(gear);
+    HapticManager::Play(1);
     AudioManager::Play(m_MergeSound);
 }
 
@@ -71,6 +72,7 @@ void GearCell::Swap(Gear& gear) {
     ChestManager::Instance->AddToDeck(*_currentGear);
     UnassignGear();
     AssignGear(gear);
+    HapticManager::Play(1);
 }
 
 void GearCell::AssignGear(Gear& gear) {

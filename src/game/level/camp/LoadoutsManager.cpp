@@ -45,6 +45,7 @@ void LoadoutsManager::ClearCellForThisGear(const Gear& gear) {
             if (!cell->IsSameGear(gear)) continue;
             cell->UnassignGear();
             cell->ResetMark();
+            loadout->ToolTip->ShowInfo(true);
         }
     }
 }
