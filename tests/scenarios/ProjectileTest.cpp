@@ -75,10 +75,18 @@ TEST_F(ProjectileTest, ASingleShotIsLostWhenItIsRelaunchedOrItsTargetOrTheFightI
     Game.Wait(1);
     EXPECT_EQ(HealthOf(first), 100);
 
+    // A fallen target that its pool has already sent back is another unit to the shot.
+    Shoot(second);
+    Kill(second);
+    second.ActivateAt(std::vector{Vec2{0, Row}});
+    Game.Wait(1);
+    ASSERT_TRUE(second.CanBeTargeted());
+    EXPECT_EQ(HealthOf(second), 100);
+
     Shoot(second);
     Combat().IsCombatRunning = false;
     Game.Wait(1);
-    EXPECT_EQ(HealthOf(second), 93);
+    EXPECT_EQ(HealthOf(second), 100);
 }
 
 TEST_F(ProjectileTest, AnAreaShotHurtsAtMostTenOpponentsEvenAfterTheFight) {

@@ -4,11 +4,17 @@ namespace Telvaro {
 
 void CurveMovement::Init(Vec3 startPos, Vec3 endPos, float midPercent1, float midPercent2, float curveStrength,
                          bool curveTowardsTop) {
-    const Vec3 bend{0, curveTowardsTop ? curveStrength : -curveStrength, 0};
     _start = startPos;
     _dest = endPos;
-    _mid1 = Engine::Lerp(startPos, endPos, midPercent1) + bend;
-    _mid2 = Engine::Lerp(startPos, endPos, midPercent2) + bend;
+    _curveStrength = curveStrength;
+    _curveTowardsTop = curveTowardsTop;
+    _mid1 = MidPoint(midPercent1);
+    _mid2 = MidPoint(midPercent2);
+}
+
+Vec3 CurveMovement::MidPoint(float percent) const {
+    const Vec3 side{0, _curveTowardsTop ? 1.f : -1.f, 0};
+    return Engine::Lerp(_start, _dest, percent) + side * _curveStrength;
 }
 
 Vec3 CurveMovement::GetPositionInBezierCurve(float percent) const {

@@ -17,10 +17,14 @@ public:
     static bool HasArrived(float percent) { return percent > 0.99f; }
 
 private:
+    Vec3 MidPoint(float percent) const;
+
     Vec3 _start;
     Vec3 _dest;
     Vec3 _mid1;
     Vec3 _mid2;
+    float _curveStrength = 0;
+    bool _curveTowardsTop = true;
 };
 
 }  // namespace Telvaro

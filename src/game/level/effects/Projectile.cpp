@@ -16,6 +16,7 @@ void Projectile::Activate(Vec3 position, Character& target, int damage, bool isF
     _damage = damage;
     _isFriendly = isFriendly;
     _target = &target;
+    _targetLife = target.CurrentLife().GetLifetime();
     GetNode().SetPosition(position);
     m_Body->LocalPosition.y = m_LaunchHeight;
     ChoosePath(position, target.GetNode().Position());
@@ -68,7 +69,7 @@ void Projectile::DealDamage() {
     if (_data->IsAoe) {
         DealAreaDamage(GetNode().Position(), _data->AoeRadius, UnitLayers::OpponentsOf(_isFriendly), _damage,
                        _isFriendly);
-    } else if (CombatManager::Instance->IsCombatRunning && _target->CanBeTargeted()) {
+    } else if (CombatManager::Instance->IsCombatRunning && _targetLife.IsAlive() && _target->CanBeTargeted()) {
         _target->CharacterHealth->TakeDamage(_damage);
     }
 }

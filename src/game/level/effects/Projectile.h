@@ -19,7 +19,8 @@ public:
     float m_LaunchHeight = 0;
     float m_HitHeight = 0;
 
-    /// A projectile that is still flying starts afresh, and its earlier flight never hits.
+    /// A projectile that is still flying starts afresh, and its earlier flight never hits. A single shot spares its
+    /// target once that has fallen, even when the unit is back in play by the time the shot lands.
     void Activate(Vec3 position, Character& target, int damage, bool isFriendly);
 
 private:
@@ -33,6 +34,7 @@ private:
 
     const ProjectileData* _data = nullptr;
     Character* _target = nullptr;
+    Engine::Lifetime _targetLife;
     float _percent = 0;
     int _damage = 0;
     bool _isFriendly = false;
