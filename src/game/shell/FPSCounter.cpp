@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/Overlay.h"
-
 namespace Telvaro {
 
 void FPSCounter::OnFrame() {
@@ -17,7 +15,7 @@ void FPSCounter::OnFrame() {
         _accum = 0;
         _frames = 0;
     }
-    Engine::GetOverlay().DrawLabel({{50, 50}, {150, 70}}, fmt::format("FPS: {:.2f}", _average), {.FontSize = 30});
+    Engine::GetOverlay().DrawLabel({{50, 50}, {150, 70}}, fmt::format("FPS: {:.2f}", _average), style);
 }
 
 }  // namespace Telvaro

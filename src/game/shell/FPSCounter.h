@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Overlay.h"
 #include "game/foundation/Prelude.h"
 
 namespace Telvaro {
@@ -14,6 +15,7 @@ private:
     float _accum = 0;
     int _frames = 0;
     float _timeLeft = UpdateInterval;
+    Engine::TextStyle style{.FontSize = 30, .TextColor = Colors::White};
     /// Outlasts the restart of a window, which has no frames to average yet.
     float _average = 0;
 };

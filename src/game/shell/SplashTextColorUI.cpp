@@ -7,7 +7,8 @@
 namespace Telvaro {
 
 void SplashTextColorUI::OnFirstFrame() {
-    _defaultColorHex = m_TextBox->m_Color.ToHex();
+    _defaultColor = m_TextBox->m_Color;
+    _defaultColorHex = _defaultColor.ToHex();
     _alternateColorHex = m_AlternateColor.ToHex();
 }
 

@@ -18,6 +18,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    Color _defaultColor;
     std::string _defaultColorHex;
     std::string _alternateColorHex;
     float _timer = 0;

@@ -18,6 +18,7 @@
 #include "game/shell/widgets/HoverUI.h"
 #include "game/shell/widgets/InWorldText.h"
 #include "game/shell/widgets/MoveAlongACircularPath.h"
+#include "game/shell/widgets/TimerTextUI.h"
 #include "game/shell/widgets/ToggleButtonUI.h"
 
 namespace Telvaro {
@@ -129,7 +130,11 @@ TEST_F(WidgetsTest, AnAdButtonLocksForAFullPeriodAndWhileHalted) {
 
 TEST_F(WidgetsTest, APriceButtonPaysOnceOrOpensTheShop) {
     const ShopUi& shop = PlaceShop();
-    EconomyButton& button = Build([this](Node&) -> auto& { return AddPriceButton(_canvas, {}); });
+    EconomyButton& button = Build([this](Node & root) -> auto& {
+        BuildSceneServices(root);
+        return AddPriceButton(_canvas, {.sound = "click"});
+    });
+    Step();
     Currency& gems = GetCatalogue().Gems;
     gems.AddToAccount(1);
     std::string actions;
@@ -144,6 +149,8 @@ TEST_F(WidgetsTest, APriceButtonPaysOnceOrOpensTheShop) {
     button.GetButton().OnClick.Raise();
     EXPECT_TRUE(shop.IsShown());
     EXPECT_EQ(actions, "fg");
+    // Setting the button up again replaces its action, not the click sound that the button has of its own.
+    EXPECT_THAT(Traced("sound"), testing::ElementsAre("click", "click", "click"));
 }
 
 TEST_F(WidgetsTest, ASwitchReportsTapsOnly) {
@@ -170,6 +177,21 @@ TEST_F(WidgetsTest, ACountdownEndsOnceAFrameAfterZeroAndCanStartAgain) {
     EXPECT_EQ(timer.countdownText->m_Text, "00:01:01");
     Run(70, 1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WidgetsTest, ATimerTextShowsMinutesOrAGroupedWholeNumber) {
+    auto& timer = Place<TimerTextUI>();
+    timer.m_TimerText = &Place<Label>();
+    const struct {
+        bool ShowMin;
+        float Seconds;
+        const char* Text;
+    } cases[] = {{true, 75.4f, "01:15"}, {false, 75.4f, "75"}, {false, 1234.5f, "1,235"}};
+    for (const auto& [showMin, seconds, text] : cases) {
+        timer.m_ShowMin = showMin;
+        timer.SyncTimer(seconds);
+        EXPECT_EQ(timer.m_TimerText->m_Text, text);
+    }
 }
 
 TEST_F(WidgetsTest, AShopCardRestsByItsStoredClaimTime) {

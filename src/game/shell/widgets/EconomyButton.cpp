@@ -27,7 +27,8 @@ void EconomyButton::InitButton(EconomyButtonType btnType, int cost, Action onSuc
         m_Text->m_Text = Helper::ConvertValueToK(cost);
     }
 
-    m_Button->OnClick.Clear();
+    // Only its own listener goes: the button's click sound stays.
+    m_Button->OnClick.Unsubscribe(this);
     m_Button->OnClick.Subscribe(this, [this, currency, cost] { Click(currency, cost); });
 }
 

@@ -23,7 +23,7 @@ public:
     Button* m_Button = nullptr;
     Label* m_Text = nullptr;
 
-    /// Replaces the action, and every listener of the plain button.
+    /// Replaces the action and its listener on the plain button.
     void InitButton(EconomyButtonType btnType, int cost, Action onSuccess);
     void InitButton(int cost, Action onSuccess) { InitButton(m_ButtonType, cost, std::move(onSuccess)); }
 
