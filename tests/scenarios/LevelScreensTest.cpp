@@ -11,6 +11,7 @@
 #include "game/level/screens/PreBattleUi.h"
 #include "game/level/screens/RoulletUI.h"
 #include "game/level/screens/SpecialCharacterButton.h"
+#include "game/level/screens/ToasterUi.h"
 #include "game/shell/AdManager.h"
 #include "scenarios/LevelFixture.h"
 
@@ -116,6 +117,31 @@ TEST_F(LevelScreens, AHeroIsRevealedAtTheNextBattleAndComesOnceANight) {
     StartNight();
     Play("wait 0.2; tap Hud/Grimholt; wait 0.5");
     EXPECT_EQ(grimholt.m_Alpha->m_Alpha, 0.5f) << "called while the button was still fading in";
+}
+
+TEST_F(LevelScreens, ToastsQueuedTogetherFollowEachOtherInTheirOwnLooks) {
+    Launch("level");
+    const ToasterUi& toaster = *ToasterUi::Instance;
+    const struct {
+        std::string_view text;
+        ToasterType type;
+        Color color;
+    } toasts[] = {{"First", ToasterType::Info, Colors::White},
+                  {"Second", ToasterType::Negative, Colors::Yellow},
+                  {"Third", ToasterType::Positive, Colors::Yellow}};
+    for (const auto& toast : toasts) ToasterUi::QueToaster(std::string(toast.text), 1, toast.type);
+
+    // Each types out once it has faded in, holds the panel for 1.4 s with both fades, and the next one follows at once.
+    const double queued = Time::Now();
+    for (int i = 0; i < 3; ++i) {
+        const auto& toast = toasts[i];
+        Await([&] { return toaster.m_MainText->m_Text == toast.text; });
+        EXPECT_NEAR(Time::Now() - queued, 0.2 + 1.4 * i, 0.04) << toast.text;
+        EXPECT_EQ(toaster.m_MainText->m_Color, toast.color) << toast.text;
+        EXPECT_EQ(toaster.m_CenterIconBg->m_Sprite, toaster.m_ToasterSprites[static_cast<int>(toast.type)]);
+    }
+    EXPECT_NEAR(Await([&] { return toaster.m_CanvasGroup->m_Alpha == 0; }), 1.2, 0.04);
+    EXPECT_FALSE(toaster.m_IsRunningSequence);
 }
 
 TEST_F(LevelScreens, TheRewardTextFollowsTheSectorUnderThePointer) {
