@@ -15,13 +15,25 @@ void* Counted(void* memory) {
 
 }  // namespace
 
-std::size_t AllocationCount() { return count; }
+std::size_t AllocationCount() {
+    return count;
+}
 
-void* operator new(std::size_t size) { return Counted(std::malloc(size)); }
+void* operator new(std::size_t size) {
+    return Counted(std::malloc(size));
+}
 void* operator new(std::size_t size, std::align_val_t alignment) {
     return Counted(std::aligned_alloc(static_cast<std::size_t>(alignment), size));
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}

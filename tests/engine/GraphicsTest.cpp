@@ -127,7 +127,8 @@ TEST(TextLayoutTest, TagsNestAndBrokenOnesAreJustText) {
     EXPECT_EQ(layout.Letters[2].Tint, Colors::Red);
     EXPECT_EQ(layout.Letters[3].Tint, std::nullopt);
 
-    for (const std::string_view text : {"a<b", "<>", "<size=>", "<size=-1>", "<color=#12345>", "<color=#-1234567>", "\xff\xe2"}) {
+    for (const std::string_view text :
+         {"a<b", "<>", "<size=>", "<size=-1>", "<color=#12345>", "<color=#-1234567>", "\xff\xe2"}) {
         EXPECT_EQ(LayOut(text).Letters.size(), text.size()) << text;
     }
 }

@@ -121,8 +121,8 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndRunsEveryHookBeforeFreei
 
     Step();
     EXPECT_THAT(Take(), ElementsAre("first first", "first second", "first third", "frame first", "frame second",
-                                    "frame third", "disable second", "destroy second", "disable first",
-                                    "destroy first", "disable third", "destroy third"));
+                                    "frame third", "disable second", "destroy second", "disable first", "destroy first",
+                                    "disable third", "destroy third"));
     ASSERT_EQ(Root().Children().size(), 1u);
     EXPECT_THAT(Root().Children()[0]->Components(), IsEmpty());
 
@@ -160,7 +160,8 @@ TEST_F(SceneTest, AHeldSceneWaitsAndKeptObjectsOutliveTheLoad) {
     GetScenes().AllowActivation();
     Take();
     Step();
-    EXPECT_THAT(Take(), ElementsAre("frame old", "frame kept", "disable old", "destroy old", "create new", "enable new"));
+    EXPECT_THAT(Take(),
+                ElementsAre("frame old", "frame kept", "disable old", "destroy old", "create new", "enable new"));
     EXPECT_EQ(GetScenes().ActiveIndex(), 7);
     EXPECT_TRUE(kept);
 

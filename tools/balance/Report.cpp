@@ -34,7 +34,8 @@ double Mean(const Nights& nights, Number NightRecord::*field) {
 /// Each value with how often it came, such as "2:11 3:4".
 std::string Tally(const Nights& nights, int NightRecord::*field) {
     std::vector<std::string> counts;
-    for (const auto& [value, group] : GroupBy(nights, field)) counts.push_back(fmt::format("{}:{}", value, group.size()));
+    for (const auto& [value, group] : GroupBy(nights, field))
+        counts.push_back(fmt::format("{}:{}", value, group.size()));
     return fmt::format("{}", fmt::join(counts, " "));
 }
 
@@ -52,8 +53,9 @@ void PrintLevels(std::span<const NightRecord> nights) {
     fmt::print(fmt::runtime(Row), "level", "wins", "tries", "won on try:seeds", "night s", "fell on night:bases");
     for (const auto& [level, played] : GroupBy(nights, &NightRecord::Level)) {
         const Nights wins = EndingIn(played, End::Won);
-        fmt::print(fmt::runtime(Row), level, wins.size(), fmt::format("{:.1f}", Mean(wins, &NightRecord::Try)), Tally(wins, &NightRecord::Try),
-                   UsualSeconds(played), Tally(EndingIn(played, End::Lost), &NightRecord::Night));
+        fmt::print(fmt::runtime(Row), level, wins.size(), fmt::format("{:.1f}", Mean(wins, &NightRecord::Try)),
+                   Tally(wins, &NightRecord::Try), UsualSeconds(played),
+                   Tally(EndingIn(played, End::Lost), &NightRecord::Night));
     }
 }
 

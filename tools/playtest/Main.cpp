@@ -38,11 +38,12 @@ CommandLine DescribeFlags(Flags& flags) {
         return !sides.empty();
     });
     line.Add("--fps", "frames per second (60)", options.Fps, 1, 1000);
-    line.Add("--now", "DATE", "the clock at launch: 2026-01-15, or \"2026-01-15 12:00:00\"", [&flags](std::string_view value) {
-        flags.Now = DateTime::Parse(value);
-        if (!flags.Now) flags.Now = DateTime::Parse(std::string(value) + " 00:00:00");
-        return flags.Now.has_value();
-    });
+    line.Add("--now", "DATE", "the clock at launch: 2026-01-15, or \"2026-01-15 12:00:00\"",
+             [&flags](std::string_view value) {
+                 flags.Now = DateTime::Parse(value);
+                 if (!flags.Now) flags.Now = DateTime::Parse(std::string(value) + " 00:00:00");
+                 return flags.Now.has_value();
+             });
     line.AddSwitch("--editor", "simulated ads ask for their outcome", flags.IsEditor);
     line.AddOperand(flags.ScriptPath);
     return line;

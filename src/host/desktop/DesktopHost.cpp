@@ -41,7 +41,8 @@ void DesktopHost::Handle(const SDL_Event& event) {
     using Phase = Touch::Phase;
     const auto mouse = [&](Phase phase, int x, int y) { QueueTouch(phase, _window.PointToPixels(x, y), MouseFinger); };
     const auto finger = [&](Phase phase) {
-        QueueTouch(phase, Vec2(event.tfinger.x, event.tfinger.y) * Vec2(_window.SizeInPixels()), event.tfinger.fingerId);
+        QueueTouch(phase, Vec2(event.tfinger.x, event.tfinger.y) * Vec2(_window.SizeInPixels()),
+                   event.tfinger.fingerId);
     };
 
     switch (event.type) {

@@ -36,7 +36,9 @@ ALCdevice* OpenSoundDevice() {
 }
 
 std::string DefaultSavePath() {
-    const auto variable = [](const char* name) { return std::filesystem::path(std::getenv(name) ? std::getenv(name) : ""); };
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
     const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
     return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "telvaro/save.toml";
 }

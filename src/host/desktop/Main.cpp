@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::string scene;
     int width = 0, height = 0;
 
-    CommandLine commandLine("telvaro", "[OPTIONS]\nTelvaro " TELVARO_VERSION ": arm the camp by day, and hold it by night.",
+    CommandLine commandLine("telvaro",
+                            "[OPTIONS]\nTelvaro " TELVARO_VERSION ": arm the camp by day, and hold it by night.",
                             fmt::format("\nProgress is kept in {}\n", options.SavePath));
     commandLine.Add("--scene", "NAME", "start in splash, menu, level, arena or gallery", scene);
     commandLine.Add<std::uint64_t>("--seed", "seed the random numbers", options.Seed, 0, UINT64_MAX);

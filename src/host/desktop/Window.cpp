@@ -53,7 +53,8 @@ std::unique_ptr<Window> Window::Open(const char* title, int width, int height, s
         SDL_GL_SetAttribute(part, 8);
     }
     const glm::ivec2 size = width > 0 ? glm::ivec2(width, height) : FittingSize();
-    window->_window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    window->_window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window->_window) window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Keeps a save's texts in files named by their paths. Only the first running copy of the game to open a save may write.
+/// Keeps a save's texts in files named by their paths. Only the first running copy of the game to open a save may
+/// write.
 class SaveFiles : public SaveMedium {
 public:
     explicit SaveFiles(const std::string& savePath);

@@ -14,7 +14,8 @@ std::optional<std::string> TakeText() {
 
 }  // namespace
 
-BrowserStorage::BrowserStorage(std::string saveName) : _saveName(std::move(saveName)), _knownSave(Read(_saveName).Text) {}
+BrowserStorage::BrowserStorage(std::string saveName)
+    : _saveName(std::move(saveName)), _knownSave(Read(_saveName).Text) {}
 
 SaveMedium::Contents BrowserStorage::Read(const std::string& name) {
     if (BrowserStorageRead(name.c_str()) != 0) return {.Error = *TakeText()};

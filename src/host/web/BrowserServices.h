@@ -18,7 +18,9 @@ public:
 /// The phone's motor.
 class BrowserVibration : public Vibration {
 public:
-    void Play(std::span<const int> pattern) override { BrowserVibrate(pattern.data(), static_cast<int>(pattern.size())); }
+    void Play(std::span<const int> pattern) override {
+        BrowserVibrate(pattern.data(), static_cast<int>(pattern.size()));
+    }
 };
 
 /// Keeps a save's texts in local storage. Once another tab has changed the save, this one writes no more.

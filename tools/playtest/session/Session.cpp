@@ -107,7 +107,8 @@ void Session::Tap(Vec2 position) {
 
 void Session::Drag(Vec2 from, Vec2 to) {
     Press(from);
-    for (int frame = 1; frame <= FramesPerDrag; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / FramesPerDrag));
+    for (int frame = 1; frame <= FramesPerDrag; ++frame)
+        Move(Lerp(from, to, static_cast<float>(frame) / FramesPerDrag));
     Release();
 }
 

@@ -39,7 +39,8 @@ std::string PlainText(std::string_view text) {
     std::string plain;
     for (; !text.empty(); text.remove_prefix(1)) {
         const auto isHere = [text](std::string_view tag) { return text.starts_with(tag); };
-        if (text.front() == '<' && std::any_of(std::begin(Tags), std::end(Tags), isHere) && text.find('>') != text.npos) {
+        if (text.front() == '<' && std::any_of(std::begin(Tags), std::end(Tags), isHere) &&
+            text.find('>') != text.npos) {
             text.remove_prefix(text.find('>'));
         } else {
             plain += text.front() == '\n' ? ' ' : text.front();

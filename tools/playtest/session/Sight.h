@@ -32,8 +32,8 @@ std::vector<Spot> Targets();
 /// The object's rectangle or collider, or just its origin if it has neither.
 Engine::Rect ScreenBounds(Engine::Node& node);
 
-/// Where to touch `X,Y`, a `"label"` in its quotes, or an object's name, which may follow ancestors' as in `Shop/Close`.
-/// Of several it prefers one that can be pressed. Nothing if there is no such thing on the screen.
+/// Where to touch `X,Y`, a `"label"` in its quotes, or an object's name, which may follow ancestors' as in
+/// `Shop/Close`. Of several it prefers one that can be pressed. Nothing if there is no such thing on the screen.
 std::optional<Engine::Vec2> Locate(std::string_view target);
 
 }  // namespace Telvaro::Sight

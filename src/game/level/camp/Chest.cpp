@@ -35,12 +35,10 @@ void Chest::MoveToCenter() {
     node.LocalPosition = _hidePosition;
     node.LocalAngles = {};
     AudioManager::Play(m_SlideSound);
-    _slide = NewSequence()
-                 .Then(Tween::LocalPositionX(node, 0, m_ChestMoveDuration).Eased(Ease::OutBack))
-                 .Call([this] {
-                     _isClickEnabled = true;
-                     m_Collider->SetEnabled(true);
-                 });
+    _slide = NewSequence().Then(Tween::LocalPositionX(node, 0, m_ChestMoveDuration).Eased(Ease::OutBack)).Call([this] {
+        _isClickEnabled = true;
+        m_Collider->SetEnabled(true);
+    });
     _waitTween = Delay(m_ChestMoveDuration + HandDelay, [this] { ShowHand(); });
 }
 
