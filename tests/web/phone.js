@@ -79,7 +79,11 @@ export async function newPhone(test, browser, site = SITE) {
     const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true });
     context.setDefaultTimeout(120_000);
     const origin = `http://127.0.0.1:${server.address().port}`;
-    const stopServer = () => server.close().closeAllConnections();
+    // Node 18's close gives nothing back, so the two calls stay apart.
+    const stopServer = () => {
+        server.close();
+        server.closeAllConnections();
+    };
     test.after(() => context.close().finally(stopServer));
 
     return {
