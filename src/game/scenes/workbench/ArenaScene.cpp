@@ -87,7 +87,8 @@ Node& AddActor(Node& root, std::string name, Vec2 at = {}) {
 }
 
 void AddGround(Node& root) {
-    AddWorkbenchView(root, Zoom, 1.6f);
+    // A little farther back than the art's scale, so that the pit's frame fits the narrowest phones too.
+    AddWorkbenchView(root, Zoom * 1.07f, 1.6f);
     Node& ground = AddActor(root, "Ground", PitCentre);
     AddSprite(ground, {.name = "Pit", .sprite = "workbench/pit", .size = Vec2(3, 3.1f), .order = -50});
     AddSprite(ground, {.name = "Emblem",
