@@ -44,6 +44,13 @@ TEST_F(StoreTest, ReportsOnlyRealChanges) {
 TEST(SaveTextTest, KeepsEveryValueAndItsType) {
     EXPECT_EQ(SaveText::Read(SaveText::Write(Awkward)), Awkward);
     EXPECT_EQ(SaveText::Read(SaveText::Write({})), Store::Values());
+
+    // A text that was read over many lines is written on one; its dots nest nothing either way.
+    const std::string dots(300, '.');
+    const auto read = SaveText::Read("a = \'\'\'\n" + dots + "\n" + dots + "\'\'\'\nb = \"" + dots + "\" # " + dots +
+                                     "\n# end of save\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(SaveText::Read(SaveText::Write(*read)), read);
 }
 
 TEST(SaveTextTest, NoTextThatIsCutShortReads) {
@@ -62,7 +69,10 @@ TEST(SaveTextTest, RefusesDamagedTexts) {
 TEST(SaveTextTest, RefusesWhatWouldBreakTheParser) {
     std::string deepKey;
     for (int depth = 0; depth < 500'000; ++depth) deepKey += "a.";
-    for (const std::string& body : std::vector<std::string>{"[[= ", "a = [}", "aѝ", "a = é", deepKey + "a = 1"}) {
+    // The key follows a text whose end is easy to miss.
+    const std::string afterText = "a = \"\"\"x\\\\\"\"\"\"\n" + deepKey + "a = 1";
+    for (const std::string& body :
+         std::vector<std::string>{"[[= ", "a = [}", "aѝ", "a = é", deepKey + "a = 1", afterText}) {
         EXPECT_FALSE(SaveText::Read(body + SaveText::Write({}))) << body.substr(0, 20);
     }
 }

@@ -1,6 +1,7 @@
 // The one copy of toml++'s parser and formatter; every other file sees declarations only.
 #define TOML_IMPLEMENTATION
 #define TOML_MAX_NESTED_VALUES 16
+#include <algorithm>
 #include <cstdint>
 
 #include <toml++/impl/preprocessor.h>
@@ -20,18 +21,67 @@
 
 namespace Engine {
 
+namespace {
+
+/// Where in the text a character stands: dots in strings and comments build no tables.
+enum class Within { Code, Comment, Text, RawText, LongText, LongRawText };
+
+bool StartsWith(std::string_view text, std::size_t at, std::string_view start) {
+    return text.substr(at, start.size()) == start;
+}
+
+/// How many of `quote` follow one another from `at`.
+std::size_t RunOf(std::string_view text, std::size_t at, char quote) {
+    const std::size_t end = text.find_first_not_of(quote, at);
+    return (end == text.npos ? text.size() : end) - at;
+}
+
+}  // namespace
+
 toml::parse_result ParseToml(std::string_view text, std::string_view path) {
     // Each dot of a key is one more table within a table, and the library's own limit does not count those.
     constexpr int MostDotsOnALine = 200;
     toml::source_position position{1, 1};
     int dots = 0;
-    for (const char character : text) {
+    Within within = Within::Code;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
         if (character == '\n') {
             ++position.line;
             dots = 0;
-        } else if (character == '.' && ++dots > MostDotsOnALine) {
-            return toml::parse_result(
-                toml::parse_error("the line has too many dots", position, std::make_shared<const std::string>(path)));
+            if (within == Within::Comment || within == Within::Text || within == Within::RawText) within = Within::Code;
+            continue;
+        }
+        switch (within) {
+            case Within::Code:
+                if (character == '#') within = Within::Comment;
+                if (character == '"') within = StartsWith(text, at, "\"\"\"") ? Within::LongText : Within::Text;
+                if (character == '\'') within = StartsWith(text, at, "\'\'\'") ? Within::LongRawText : Within::RawText;
+                if (within == Within::LongText || within == Within::LongRawText) at += 2;
+                if (character == '.' && ++dots > MostDotsOnALine) {
+                    return toml::parse_result(toml::parse_error("the line has too many dots", position,
+                                                                std::make_shared<const std::string>(path)));
+                }
+                break;
+            case Within::Comment: break;
+            case Within::Text:
+            case Within::LongText:
+                if (character == '\\') {
+                    // An escaped line break still starts a new line.
+                    if (at + 1 < text.size() && text[at + 1] != '\n') ++at;
+                } else if (character == '"' && (within == Within::Text || StartsWith(text, at, "\"\"\""))) {
+                    // A long text may end in one or two quotes of its own ahead of its closing three.
+                    if (within == Within::LongText) at += std::min<std::size_t>(RunOf(text, at, '"'), 5) - 1;
+                    within = Within::Code;
+                }
+                break;
+            case Within::RawText:
+            case Within::LongRawText:
+                if (character == '\'' && (within == Within::RawText || StartsWith(text, at, "\'\'\'"))) {
+                    if (within == Within::LongRawText) at += std::min<std::size_t>(RunOf(text, at, '\''), 5) - 1;
+                    within = Within::Code;
+                }
+                break;
         }
     }
     return toml::parse(text, path);
