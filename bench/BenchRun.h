@@ -5,19 +5,17 @@
 #include "AllocationCount.h"
 #include "engine/Runtime.h"
 #include "engine/assets/AssetPack.h"
+#include "host/native/InstalledPack.h"
 #include "playtest/headless/HeadlessPlatform.h"
 
 namespace Engine {
 
 inline constexpr float BenchFrame = 1 / 60.f;
 
-/// The real pack, loaded once; the program ends with a message if it is missing.
-const AssetPack& BenchAssets();
-
 /// The engine with nothing in it.
 struct BenchRun {
     HeadlessPlatform Host;
-    Runtime Running{Host.Services(BenchAssets()), 1};
+    Runtime Running{Host.Services(InstalledPackOrExit()), 1};
 };
 
 /// Times `frame` once it is warm, and reports how often it allocated and what it cost for each of `items`.

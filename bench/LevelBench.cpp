@@ -15,7 +15,7 @@ namespace {
 
 /// The last level, on a late try, with a base that cannot fall: the most that the game ever has to do.
 struct HardestLevel {
-    Session Game{Engine::BenchAssets()};
+    Session Game{Engine::InstalledPackOrExit()};
     Player Greedy{Game, Player::Style::Greedy};
 
     bool Launch(benchmark::State& state) {

@@ -44,7 +44,7 @@ BENCHMARK(FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The two frames behind the loading screen in which a level replaces another and starts.
 void LevelLoad(benchmark::State& state) {
-    Session game(Engine::BenchAssets());
+    Session game(Engine::InstalledPackOrExit());
     game.Host.Progress.SetInt(SaveKeys::CurrentLevelNumber, static_cast<int>(state.range(0)));
     game.Options = {.Scene = "level", .TracesLabels = false};
     std::string error;

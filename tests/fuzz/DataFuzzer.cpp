@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "fuzz/Fuzzer.h"
 #include "game/data/loading/ReadCatalogue.h"
+#include "host/native/InstalledPack.h"
 #include "playtest/headless/HeadlessPlatform.h"
-#include "support/TestAssets.h"
 
 using namespace Engine;
 using namespace Telvaro;
@@ -16,7 +16,7 @@ constexpr std::string_view OneLevel = "levels/01.toml";
 /// The first line names the shipped file that the rest replaces.
 void Fuzz(std::string_view input) {
     static HeadlessPlatform host;
-    static const Runtime runtime(host.Services(TestAssets()), 1);
+    static const Runtime runtime(host.Services(InstalledPackOrExit()), 1);
 
     const std::string_view name = input.substr(0, input.find('\n'));
     DataReader::Files files = GetAssets().DataFiles();

@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/services/SaveText.h"
+#include "host/native/InstalledPack.h"
 #include "host/offscreen/Picture.h"
 #include "playtest/session/Session.h"
 #include "playtest/session/Sight.h"
 #include "programs/Process.h"
-#include "support/TestAssets.h"
 
 namespace Telvaro {
 namespace {
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    Session _session{TestAssets()};
+    Session _session{InstalledPackOrExit()};
     std::string _error;
 };
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "host/native/InstalledPack.h"
 #include "playtest/session/Script.h"
-#include "support/TestAssets.h"
 
 namespace Telvaro {
 
-ScenarioTest::ScenarioTest() : Game(Engine::TestAssets()) {}
+ScenarioTest::ScenarioTest() : Game(Engine::InstalledPackOrExit()) {}
 
 void ScenarioTest::Launch(std::string_view scene) {
     Game.Options.Scene = scene;

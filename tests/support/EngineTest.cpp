@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/TestAssets.h"
+#include "host/native/InstalledPack.h"
 
 namespace Engine {
 
@@ -11,7 +11,7 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::Restart(std::uint64_t seed) {
-    _runtime.emplace(Host.Services(TestAssets()), seed);
+    _runtime.emplace(Host.Services(InstalledPackOrExit()), seed);
 }
 
 void EngineTest::Run(float seconds, int fps) {
