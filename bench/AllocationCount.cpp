@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/SmallObjectPool.h"
+
 namespace {
 
 std::size_t count = 0;
@@ -16,7 +18,7 @@ void* Counted(void* memory) {
 }  // namespace
 
 std::size_t AllocationCount() {
-    return count;
+    return count + Engine::SmallObjectPool::PooledAllocations();
 }
 
 void* operator new(std::size_t size) {

@@ -3,6 +3,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+
+#include "engine/core/SmallObjectPool.h"
 
 namespace Engine {
 
@@ -31,6 +34,12 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
+
+    /// Objects of one size lie side by side, so that a long loop over nodes or components costs as much per object as a
+    /// short one.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { SmallObjectPool::Free(memory, size); }
+    static void* operator new(std::size_t, std::align_val_t) = delete;
 
     Lifetime GetLifetime() const { return _lifetime; }
 
