@@ -36,16 +36,12 @@ public:
         if (_gaps > 0) CloseGaps();
         ++_visitDepth;
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-            // Items live wherever they were allocated; fetching a few ahead keeps long lists as cheap as short ones.
-            if (i + PrefetchDistance < count) __builtin_prefetch(_entries[i + PrefetchDistance].Item);
             if (T* item = _entries[i].Item) visit(*item);
         }
         --_visitDepth;
     }
 
 private:
-    static constexpr std::size_t PrefetchDistance = 8;
-
     struct Entry {
         T* Item = nullptr;
         ListSlot* Slot = nullptr;
