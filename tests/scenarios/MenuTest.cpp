@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "game/data/Catalogue.h"
 #include "game/menu/BottomBarUI.h"
-#include "game/menu/DailyBonusCard.h"
 #include "game/menu/DailyBonusPopup.h"
 #include "game/menu/GearUpgradeCard.h"
 #include "game/menu/PermaUpgradeCard.h"
@@ -14,6 +13,7 @@
 #include "game/menu/PowerupUiNotif.h"
 #include "game/menu/UpgradeCardUi.h"
 #include "game/menu/UpgradeStatUi.h"
+#include "game/shell/widgets/BlinkUI.h"
 #include "playtest/session/Sight.h"
 #include "scenarios/ScenarioTest.h"
 
@@ -24,6 +24,7 @@ using Sight::Shows;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr std::int64_t Hour = 3600;
 constexpr std::int64_t Day = 24 * Hour;
@@ -179,9 +180,23 @@ TEST_F(MenuTest, ADailyCardPaysOnceHoweverFastItIsTappedAndAfterARestart) {
     Play("tap Daily; wait 0.6");
     Game.Tap(card);
     EXPECT_EQ(Coins().CurrencyInAccount(), paid);
+}
 
-    Progress().SetString("daily_bonus_1_System.Int32[]", "some day");
-    EXPECT_FALSE(Find<DailyBonusCard>().IsClaimed());
+TEST_F(MenuTest, ADailyCardWhoseClaimIsStoredIsClaimedWhateverTheClaimHolds) {
+    Progress().SetInt("coins_save_data", 30);
+    Progress().SetString("daily_bonus_1_System.Int32[]", "yes");
+    Open();
+    Play("tap Daily; wait 0.6");
+    const auto& popup = Find<DailyBonusPopup>();
+    EXPECT_TRUE(popup.GetNode().Find("Day1")->Find("Claimed")->IsActive());
+    EXPECT_THAT(Touchable("Day"), IsEmpty());
+    EXPECT_EQ(MarkedDay(*popup.m_FocusImage), "Day1");
+    const BlinkUI& blink = *popup.m_FocusImage->Get<BlinkUI>();
+    EXPECT_EQ(blink.GetImageBody().m_Color.a, blink.m_AlphaClip.y);
+
+    Play("tap Day1; wait 0.4");
+    EXPECT_EQ(Coins().CurrencyInAccount(), 30);
+    EXPECT_THAT(Traced("sound"), Not(Contains("claim")));
 }
 
 TEST_F(MenuTest, TheDaysSinceTheFirstLaunchOpenTheCardsAndPlaceTheMarkers) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/services/Store.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Currency.h"
 #include "game/foundation/Stored.h"
@@ -38,7 +39,8 @@ std::string DailyBonusCard::GetId() const {
 }
 
 bool DailyBonusCard::IsClaimed() const {
-    return Stored::Date(GetId()).has_value();
+    // The key's presence is the claim. The time that it holds is never read, so one that can't be read counts too.
+    return Engine::GetStore().HasKey(GetId());
 }
 
 void DailyBonusCard::OnEnable() {
