@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/data/Catalogue.h"
@@ -70,8 +71,9 @@ TEST_F(ArenaTest, AFreeLevelUpTurnsTheOtherCardsIntoAdOffersAndCloses) {
     EXPECT_TRUE(screen.IsShown() && screen.m_LevelUpCards[1]->m_DonePanel->IsActive());
     Play("tap WatchCard2; wait 0.2");
     EXPECT_FALSE(screen.IsShown() || screen.m_LevelUpCards[2]->IsSelected);
+    // The ad answers once the screen has closed.
     Play("wait 2.5");
-    EXPECT_TRUE(screen.m_LevelUpCards[2]->IsSelected);
+    EXPECT_FALSE(screen.IsShown() || screen.m_LevelUpCards[2]->IsSelected);
 
     Play("tap \"Level up\"; wait 1.2; tap TakeCard2");
     EXPECT_FALSE(screen.m_LevelUpCards[1]->IsSelected);
@@ -99,6 +101,27 @@ TEST_F(ArenaTest, OneBoostIsFreeAndTheOtherCostsAnAdThatMayFail) {
     const WaveInfoUi& header = *screen.m_WaveInfo;
     EXPECT_FLOAT_EQ(BonusesShown(*screen.m_Stats[0]), 0);
     EXPECT_NEAR(header.m_CircleImage->GetNode().Position().x, header.m_WaveImages[1]->GetNode().Position().x, 0.01);
+}
+
+TEST_F(ArenaTest, AnAdThatAnswersAfterTheLevelUpHasOpenedAgainTakesNothing) {
+    const auto& levelUp = Find<LevelUpUi>();
+    const LevelUpCardUi& card = *levelUp.m_LevelUpCards[2];
+    Play("tap \"Level up\"; wait 1.2; tap TakeCard0; wait 0.1; tap WatchCard2; wait 0.6; tap \"Level up\"; wait 2");
+    EXPECT_TRUE(levelUp.IsShown());
+    EXPECT_FALSE(card.IsSelected);
+    EXPECT_TRUE(card.m_FreeButton->GetNode().IsActive());
+    Play("tap TakeCard2; wait 1");
+    EXPECT_TRUE(card.IsSelected);
+}
+
+TEST_F(ArenaTest, AnAdThatAnswersAfterTheBoostsHaveOpenedAgainTakesNothing) {
+    const auto& boost = Find<BoostStatUi>();
+    Play("tap Boost; until \"WAVE 1 CLEARED\" 1; wait 1; tap TakeLeft; wait 1");
+    const auto confirmed = Recorded().Count("sound confirm");
+    Play("tap WatchRight; wait 0.2; tap Continue; wait 1; tap Boost; until \"WAVE 2 CLEARED\" 1; wait 1.5");
+    EXPECT_FALSE(boost.m_LeftCard->IsSelected() || boost.m_RightCard->IsSelected());
+    EXPECT_TRUE(boost.m_LeftCard->m_FreeButton->GetNode().IsActive());
+    EXPECT_EQ(Recorded().Count("sound confirm"), confirmed);
 }
 
 TEST_F(ArenaTest, GemsBuyBothBoostsAndTooFewOpenTheShop) {

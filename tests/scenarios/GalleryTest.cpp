@@ -19,6 +19,7 @@
 #include "game/prototype/widgets/PowerToast.h"
 #include "game/prototype/widgets/PowerToasterUi.h"
 #include "game/prototype/widgets/PowerupVisualizerUI.h"
+#include "game/shell/widgets/ButtonPlus.h"
 #include "scenarios/ScenarioTest.h"
 
 namespace Telvaro {
@@ -83,12 +84,17 @@ TEST_F(GalleryTest, AnAdSpinWaitsForItsAdAndClosingFinishesIt) {
     EXPECT_EQ(popup.GetSpriteBySlotIndex(8), nullptr);
 }
 
-TEST_F(GalleryTest, ASpinThatAnAdStartedAfterClosingDoesNotReachTheNextOpening) {
+TEST_F(GalleryTest, AnAdThatAnswersAfterItsOpeningHasClosedSpinsNothing) {
     Open("Spin wheel");
+    const auto& popup = Find<SpinPopup>();
     Play(R"(tap "Ad spin"; wait 0.6; tap Spin; tap NoThanks; wait 3)");
-    ASSERT_NE(Find<SpinPopup>().ChosenSlot(), -1);
+    EXPECT_EQ(popup.ChosenSlot(), -1);
     Play(R"(tap "Free spin"; wait 6)");
-    EXPECT_FALSE(Find<SpinPopup>().m_GetButton->GetNode().IsActive());
+    EXPECT_FALSE(popup.m_GetButton->GetNode().IsActive());
+
+    Play(R"(tap NoThanks; wait 1; tap "Ad spin"; wait 0.6; tap Spin; tap NoThanks; wait 0.6; tap "Ad spin"; wait 6)");
+    EXPECT_EQ(popup.ChosenSlot(), -1);
+    EXPECT_TRUE(popup.m_SpinButton->GetNode().IsActive());
 }
 
 TEST_F(GalleryTest, AClimbMovesThePlayersRowAndKeepsTheRanksInOrder) {

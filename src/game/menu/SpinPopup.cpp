@@ -21,8 +21,9 @@ void PopIn(Node& node) {
 }  // namespace
 
 void SpinPopup::Show(bool animate) {
+    // An ad asked for by an earlier opening must not spin this one.
+    AdManager::Instance().WithdrawRewardAd(this);
     _chosenSlot = -1;
-    // This also stops a spin that an ad has started after the popup was closed.
     PopIn(*m_SpinWheel);
     m_GetButton->GetNode().SetActive(false);
     PopIn(m_NoThanksButton->GetNode());
@@ -32,6 +33,8 @@ void SpinPopup::Show(bool animate) {
 }
 
 void SpinPopup::Hide(bool animate) {
+    // An ad that answers once the popup has closed spins nothing.
+    AdManager::Instance().WithdrawRewardAd(this);
     _spinTween.Complete();
     UiPanel::Hide(animate);
 }

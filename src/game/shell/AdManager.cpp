@@ -26,6 +26,11 @@ void AdManager::ShowRewardAd(const Engine::Object* asker, AdIds placementId, Act
     }
 }
 
+void AdManager::WithdrawRewardAd(const Engine::Object* asker) {
+    // The request stays until the ad ends, so that no other can start while this one plays.
+    if (_request && _request->Asker.Get() == asker) _request->OnSuccess = _request->OnFailure = {};
+}
+
 void AdManager::ShowInterstitialAd(AdIds, const Action& onInterstitialEnd) {
     if (onInterstitialEnd) onInterstitialEnd();
 }

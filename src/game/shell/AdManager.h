@@ -32,6 +32,8 @@ public:
 
     /// Runs exactly one of the two actions, at once or later, unless the asker is destroyed by then.
     void ShowRewardAd(const Engine::Object* asker, AdIds placementId, Action onSuccess, Action onFailure = {});
+    /// For an asker whose offer has ended: its ad still plays out, but runs neither action.
+    void WithdrawRewardAd(const Engine::Object* asker);
     /// Interstitials are switched off, so it ends at once.
     void ShowInterstitialAd(AdIds placementId, const Action& onInterstitialEnd);
     bool IsAdReady(AdCategory category) { return Network().IsAdReady(category, {}); }

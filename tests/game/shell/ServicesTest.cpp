@@ -169,6 +169,23 @@ TEST_F(ShellServicesTest, AnAskerThatIsGoneGetsNoAnswerAndAFailedAdLeavesAdsRead
     EXPECT_EQ(_answers, "n");
 }
 
+TEST_F(ShellServicesTest, AWithdrawnAdAnswersNobodyAndHoldsOffTheNextUntilItEnds) {
+    AdManager& ads = AdManager::Instance();
+    AskForAd(Listener);
+    ads.WithdrawRewardAd(&Root());
+    Run(2.1f);
+    EXPECT_EQ(_answers, "y");
+
+    AskForAd(Listener);
+    ads.WithdrawRewardAd(&Listener);
+    AskForAd(Listener);
+    Run(2.1f);
+    EXPECT_EQ(_answers, "yn");
+    AskForAd(Listener);
+    Run(2.1f);
+    EXPECT_EQ(_answers, "yny");
+}
+
 TEST_F(ShellServicesTest, InTheEditorTheWindowDecidesOnceAndItsLossIsAFailure) {
     Host.IsEditor = true;
     auto& window = *Root().GetInChildren<ConfirmWindow>();

@@ -14,6 +14,7 @@
 namespace Telvaro {
 
 void BoostCardUi::InitCard(const PowerupData& boost) {
+    WithdrawAdPick();
     _inputBlocked = _isSelected = false;
     m_DonePanel->SetActive(false);
     m_DetailsText->m_Text = boost.GetDetails(false);
@@ -39,6 +40,11 @@ void BoostCardUi::ConfirmPowerup() {
     m_FreeAdButton->GetNode().SetActive(false);
     m_DonePanel->SetActive(true);
     Helper::DoPopToDefaultScale(*m_DonePanel);
+}
+
+void BoostCardUi::WithdrawAdPick() {
+    AdManager::Instance().WithdrawRewardAd(this);
+    if (!_isSelected) _inputBlocked = false;
 }
 
 void BoostCardUi::OnFirstFrame() {

@@ -30,6 +30,8 @@ public:
     /// From now on it costs an ad, unless it is taken already.
     void ShowAdButton();
     void ConfirmPowerup();
+    /// The ad that the card waits for, if any, takes nothing when it answers, and the card can be picked again.
+    void WithdrawAdPick();
 
 private:
     void OnFirstFrame() override;

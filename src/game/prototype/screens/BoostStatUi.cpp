@@ -40,7 +40,11 @@ void BoostStatUi::Show(bool animate) {
 }
 
 void BoostStatUi::Hide(bool animate) {
-    if (!PlayerMono::IsPlayerDead()) UiPanel::Hide(animate);
+    if (PlayerMono::IsPlayerDead()) return;
+    // An ad that answers once the screen has closed takes nothing.
+    m_LeftCard->WithdrawAdPick();
+    m_RightCard->WithdrawAdPick();
+    UiPanel::Hide(animate);
 }
 
 void BoostStatUi::SyncUi() {

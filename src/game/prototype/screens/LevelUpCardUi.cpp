@@ -15,6 +15,7 @@
 namespace Telvaro {
 
 void LevelUpCardUi::InitCard(const PowerupData* data, bool /*isDefensive*/) {
+    WithdrawAdPick();
     Tween::StopAll(*m_CardVisibility);
     m_CardVisibility->m_Alpha = 1;
     m_DonePanel->SetActive(false);
@@ -47,6 +48,11 @@ void LevelUpCardUi::ConfirmPowerup() {
     _completeSequence.Complete();
     _completeSequence =
         NewSequence().Wait(0.25f).Call([this] { CloseScreen(); }).With(Tween::Alpha(*m_CardVisibility, 0.35f, 0.25f));
+}
+
+void LevelUpCardUi::WithdrawAdPick() {
+    AdManager::Instance().WithdrawRewardAd(this);
+    if (!IsSelected) _inputBlocked = false;
 }
 
 void LevelUpCardUi::OnFirstFrame() {

@@ -43,6 +43,8 @@ public:
     void InitCard(const PowerupData* data, bool isDefensive);
     void ResetVisual(bool isFree);
     void ConfirmPowerup();
+    /// The ad that the card waits for, if any, takes nothing when it answers, and the card can be picked again.
+    void WithdrawAdPick();
     const PowerupData* GetPowerupData() const { return _powerupData; }
 
 private:

@@ -22,7 +22,10 @@ void LevelUpUi::Show(bool animate) {
 }
 
 void LevelUpUi::Hide(bool animate) {
-    if (!PlayerMono::IsPlayerDead()) UiPanel::Hide(animate);
+    if (PlayerMono::IsPlayerDead()) return;
+    // An ad that answers once the screen has closed takes nothing.
+    for (LevelUpCardUi* card : m_LevelUpCards) card->WithdrawAdPick();
+    UiPanel::Hide(animate);
 }
 
 void LevelUpUi::SyncUi() {
